@@ -1,0 +1,26 @@
+// Reading the parts of a stored value: "#" separates sub-fields, "[...]" holds transcriptions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tamarel {
+
+// The part before the first "#", or the whole text.
+std::string_view HeadOf(std::string_view text);
+
+// The part after the first "#", or the whole text when there is none.
+std::string_view TailOf(std::string_view text);
+
+struct BracketSplit {
+    std::string text;    // what remains, each removed group's left neighbour trimmed at its end
+    std::string groups;  // the removed "[...]" groups, brackets included, in order
+};
+// Takes out every "[...]" group that opens before the first "]" still in the text.
+BracketSplit TakeBrackets(std::string_view text);
+
+// True when at least as many of the text's characters are on the Latin keys as on the Cyrillic
+// ones (cp1251 bytes, counted against the keyboard key tables).
+bool LatinMajority(std::string_view text);
+
+}  // namespace tamarel

@@ -1,0 +1,96 @@
+#include "model/database/theme_settings.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace tamarel {
+
+int LeadingInteger(std::string_view text, int empty) {
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
+    if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') return empty;
+    long long value = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+        value = value * 10 + (text[pos] - '0');
+        if (value > INT_MAX) value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+namespace {
+
+std::vector<std::string_view> SplitAtHashes(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        auto hash = text.find('#', start);
+        parts.push_back(text.substr(start, hash == std::string_view::npos ? hash : hash - start));
+        if (hash == std::string_view::npos) return parts;
+        start = hash + 1;
+    }
+}
+
+std::string Padded(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
+
+void UnpackThemeOptions(std::string_view packed, ThemeSettings& s) {
+    s.packedOptions.assign(packed);
+    auto parts = SplitAtHashes(packed);
+    s.speechCommand.assign(parts[0]);
+    if (parts.size() == 1) {
+        s.specialLetterCharset = -1;
+        return;
+    }
+    std::string_view letters = parts[1].substr(0, kSpecialLetterCount);
+    s.specialLetters = Padded(letters, kSpecialLetterCount) + std::string(kSpecialLetterCount + 1, ' ');
+    s.specialLetterFont.assign(parts[1].size() > kSpecialLetterCount ? parts[1].substr(kSpecialLetterCount) : "");
+    s.specialLetterCharset = parts.size() > 2 ? std::max(0, LeadingInteger(parts[2])) : 0;
+    if (parts.size() <= 3) {
+        s.nativeFont = "Verdana";
+        s.nativeCharset = 204;
+        return;
+    }
+    s.nativeCharset = LeadingInteger(Trimmed(parts[3].substr(0, 3)), 204);
+    s.nativeFont.assign(parts[3].size() > 3 ? parts[3].substr(3) : "Verdana");
+    if (parts.size() > 4 && parts[4].size() >= 4) {
+        s.foreignKeyboard.assign(parts[4].substr(0, 2));
+        s.nativeKeyboard.assign(parts[4].substr(2, 2));
+    }
+}
+
+std::string PackThemeOptions(const ThemeSettings& s) {
+    bool phonetic = s.specialLetterFont.find("PhoneticTM") != std::string::npos;
+    int panelCharset = phonetic ? 0 : std::max(0, s.specialLetterCharset);
+    std::string packed = s.speechCommand;
+    packed += '#';
+    packed += Padded(s.specialLetters, kSpecialLetterCount);
+    packed += s.specialLetterFont;
+    packed += '#';
+    packed += std::to_string(panelCharset);
+    packed += '#';
+    packed += Padded(std::to_string(s.nativeCharset), 3);
+    packed += s.nativeFont;
+    packed += '#';
+    packed += Padded(s.foreignKeyboard, 2);
+    packed += Padded(s.nativeKeyboard, 2);
+    return packed;
+}
+
+}  // namespace tamarel

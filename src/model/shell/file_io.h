@@ -1,0 +1,30 @@
+// Whole-file reading and safe writing, with errors as values.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tamarel {
+
+struct FileBytes {
+    std::unique_ptr<char[]> data;  // size + 1 bytes, the last one 0
+    std::size_t size = 0;
+    std::string error;  // empty when the file was read
+    bool ok() const { return error.empty(); }
+};
+
+FileBytes ReadWholeFile(const std::filesystem::path& path);
+
+// Gets the pieces of a file's content in order: write(pointer, size) for each, returning
+// false when a piece could not be written.
+using ContentWriter = std::function<bool(const std::function<bool(const char*, std::size_t)>& write)>;
+
+// Writes a temporary file in the same folder, flushes it to the disk and renames it over
+// `path`, so a failure at any point leaves the old file whole. Returns "" or the error.
+std::string WriteFileSafely(const std::filesystem::path& path, const ContentWriter& content);
+std::string WriteFileSafely(const std::filesystem::path& path, const std::string& content);
+
+}  // namespace tamarel

@@ -1,0 +1,52 @@
+// How the model asks the user something or tells them something.
+//
+// Algorithms stop in the middle to ask a question or show a message; they do it through this
+// interface, which the input dialog implements for the program and scripted answers implement
+// for tests. Every text is cp1251 bytes; "|" in a text stands for a line break.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/language/cp1251_literal.h"
+
+namespace tamarel {
+
+// Caption of every error message.
+inline constexpr std::string_view kErrorCaption = "Don't !";
+
+enum class Answer {
+    Yes,     // OK or Yes
+    No,      // No, Cancel or the third button
+    Closed,  // dismissed by the window's close box instead of being answered
+};
+
+enum class QuestionButtons {
+    YesNoNoFocused = 0,
+    YesNoYesFocused = 1,
+    YesNoCancel = 2,  // a third button; Yes focused
+};
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    virtual Answer AskQuestion(std::string_view caption, std::string_view question,
+                               QuestionButtons buttons) = 0;
+
+    // A message requested while another one is open is dropped.
+    virtual void ShowMessageText(std::string_view caption, std::string_view text) = 0;
+
+    void ShowError(std::string_view text) { ShowMessageText(kErrorCaption, text); }
+
+    // Single-line input starting from `initial`; nothing when the user cancels.
+    // `password` shows "*" for every character.
+    virtual std::optional<std::string> AskText(std::string_view caption, std::string_view prompt,
+                                               std::string_view initial, bool password) = 0;
+
+    // The wait message around lengthy work; input to the program is dropped while it shows.
+    virtual void ShowWaitMessage(bool shown) = 0;
+};
+
+}  // namespace tamarel

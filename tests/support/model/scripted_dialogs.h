@@ -1,0 +1,49 @@
+// UserDialogs for tests: answers come from a script, everything shown is recorded.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "model/shell/user_dialogs.h"
+
+namespace tamarel::testing {
+
+class ScriptedDialogs : public UserDialogs {
+public:
+    struct Shown {
+        std::string caption;
+        std::string text;
+    };
+
+    std::deque<Answer> answers;             // consumed by AskQuestion; No when empty
+    std::deque<std::optional<std::string>> texts;  // consumed by AskText; cancel when empty
+    std::vector<Shown> questions;
+    std::vector<Shown> messages;
+    int waitMessagesShown = 0;
+
+    Answer AskQuestion(std::string_view caption, std::string_view question,
+                       QuestionButtons) override {
+        questions.push_back({std::string(caption), std::string(question)});
+        if (answers.empty()) return Answer::No;
+        Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void ShowMessageText(std::string_view caption, std::string_view text) override {
+        messages.push_back({std::string(caption), std::string(text)});
+    }
+    std::optional<std::string> AskText(std::string_view caption, std::string_view prompt,
+                                       std::string_view, bool) override {
+        questions.push_back({std::string(caption), std::string(prompt)});
+        if (texts.empty()) return std::nullopt;
+        auto t = texts.front();
+        texts.pop_front();
+        return t;
+    }
+    void ShowWaitMessage(bool shown) override {
+        if (shown) ++waitMessagesShown;
+    }
+};
+
+}  // namespace tamarel::testing
