@@ -116,6 +116,25 @@ std::string ToUtf8(CodePage page, std::string_view bytes) {
     return out;
 }
 
+EncodedText FromUtf8(CodePage page, std::string_view utf8) {
+    std::u16string wide;
+    wide.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        auto lead = static_cast<unsigned char>(utf8[i]);
+        int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        bool valid = lead < 0x80 || lead >= 0xC0;
+        ++i;
+        for (int k = 0; k < extra && valid; ++k, ++i) {
+            if (i >= utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) valid = false;
+            else code = (code << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+        }
+        // Anything that is not a character of the first plane cannot be in a code page.
+        wide.push_back(valid && code <= 0xFFFF ? static_cast<char16_t>(code) : u'\uFFFF');
+    }
+    return EncodeFromUtf16(page, wide);
+}
+
 std::string Recode(CodePage from, CodePage to, std::string_view bytes, char missing) {
     std::string out(bytes.size(), missing);
     for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -37,8 +37,11 @@ struct EncodedText {
 // Characters the page cannot hold are left out of `bytes` and reported, never replaced.
 EncodedText EncodeFromUtf16(CodePage page, std::u16string_view text);
 
-// For terminals and logs.
+// For terminals, logs and file names.
 std::string ToUtf8(CodePage page, std::string_view bytes);
+// UTF-8 (a file name, a command-line parameter) into the page's bytes; invalid UTF-8 bytes and
+// characters the page lacks are reported like EncodeFromUtf16 does.
+EncodedText FromUtf8(CodePage page, std::string_view utf8);
 
 // Byte-by-byte conversion between two pages; a character the target lacks becomes `missing`.
 std::string Recode(CodePage from, CodePage to, std::string_view bytes, char missing = '?');

@@ -95,3 +95,15 @@ std::string WriteFileSafely(const std::filesystem::path& path, const std::string
 }
 
 }  // namespace tamarel
+
+namespace tamarel {
+
+bool CanCreateFile(const std::filesystem::path& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(path.c_str());
+    return true;
+}
+
+}  // namespace tamarel

@@ -28,3 +28,11 @@ std::string WriteFileSafely(const std::filesystem::path& path, const ContentWrit
 std::string WriteFileSafely(const std::filesystem::path& path, const std::string& content);
 
 }  // namespace tamarel
+
+namespace tamarel {
+
+// True when a file can be created at `path` (which must not exist yet); the probe file is
+// removed again at once.
+bool CanCreateFile(const std::filesystem::path& path);
+
+}  // namespace tamarel

@@ -75,3 +75,16 @@ TEST(CodePage, WindowsColourNumbers) {
 
 }  // namespace
 }  // namespace tamarel
+
+namespace tamarel {
+namespace {
+
+TEST(CodePage, FromUtf8) {
+    EXPECT_EQ(FromUtf8(CodePage::Cp1251, "/home/я/DB.tl").bytes, "/home/я/DB.tl"_cp1251);
+    EXPECT_FALSE(FromUtf8(CodePage::Cp1251, "日本").ok());
+    EXPECT_FALSE(FromUtf8(CodePage::Cp1251, "bad\xFF").ok());
+    EXPECT_EQ(FromUtf8(CodePage::Cp1252, "Müller").bytes, "M\xFCller");
+}
+
+}  // namespace
+}  // namespace tamarel

@@ -1,0 +1,156 @@
+#include "model/shell/startup.h"
+
+#include <algorithm>
+
+#include "model/database/database.h"
+#include "model/database/database_file.h"
+#include "model/language/codepage.h"
+#include "model/shell/file_io.h"
+
+namespace tamarel {
+
+namespace {
+
+// The program path with its three-character extension replaced.
+std::filesystem::path WithExtension(const std::filesystem::path& program, std::string_view extension) {
+    std::string name = program.string();
+    name.replace(name.size() - 3, 3, extension);
+    return name;
+}
+
+// Position of the language letter: the last character of the program file's base name.
+std::size_t LanguageLetterPosition(const std::filesystem::path& program) {
+    return program.string().size() - 5;
+}
+
+std::string_view TrimRight(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+std::string UpperAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+}  // namespace
+
+ProgramFiles ProgramFilesIn(const std::filesystem::path& folder) {
+    ProgramFiles files;
+    files.folder = folder;
+    files.program = folder / kProgramFileName;
+    files.settings = WithExtension(files.program, "tlp");
+    files.companion = WithExtension(files.program, "tli");
+    files.sample = WithExtension(files.program, "smp");
+    files.help = WithExtension(files.program, "chm");
+    std::string web = WithExtension(files.program, "htm").string();
+    web[LanguageLetterPosition(files.program)] = 'L';
+    files.webHelp = web;
+    files.languageFlag = WithExtension(files.program, "ln2");
+    files.phoneticFont = folder / "Phonetic.ttf";
+    return files;
+}
+
+std::filesystem::path ProgramFiles::Sound(char code) const {
+    std::string name = WithExtension(program, "wav").string();
+    name[LanguageLetterPosition(program)] = code;
+    return name;
+}
+
+std::filesystem::path ProgramFiles::Language(int n) const {
+    std::string name = program.string();
+    name.resize(name.size() - 8);
+    return name + std::to_string(n) + ".lng";
+}
+
+std::filesystem::path AbsoluteIn(const std::filesystem::path& folder, std::string_view stored) {
+    std::string path(stored);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    bool driveLetter = path.size() >= 2 && path[1] == ':' &&
+                       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    if (driveLetter) return path.substr(2);  // a Windows drive has no meaning here: its root is "/"
+    if (!path.empty() && path[0] == '/') return path;
+    return folder / path;
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
+    CommandLine line;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const std::string& parameter = parameters[i];
+        const int index = static_cast<int>(i) + 1;
+        if (UpperAscii(parameter.substr(0, 3)) == "/T=") {
+            std::string_view rest = std::string_view(parameter).substr(3, 4);
+            line.hasTimerParameter = true;
+            if (rest.empty()) {
+                line.timerParameter = 1;
+                line.quiet = true;
+            } else {
+                int value = 0;
+                for (std::size_t k = 0; k < rest.size() && rest[k] >= '0' && rest[k] <= '9'; ++k)
+                    value = value * 10 + (rest[k] - '0');
+                line.timerParameter = value;
+            }
+            line.fileParameterIndex = index == 2 ? 1 : 2;
+        } else {
+            line.file = parameter;
+            line.fileParameterIndex = index;
+        }
+    }
+    if (!parameters.empty()) {
+        std::string first = UpperAscii(parameters[0]) + "#";
+        std::replace(first.begin(), first.end(), '\\', '/');
+        line.demoMode = first.find("BOOKS/DEMO.TL#") != std::string::npos;
+        if (parameters.size() > 1) line.demoStepParameter = parameters[1];
+    }
+    return line;
+}
+
+StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& databasePath,
+                                  const ProgramFiles& files, UserDialogs& dialogs) {
+    StartupLoad result;
+    result.databasePath = databasePath;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        LoadedDatabase loaded = ReadDatabaseFile(result.databasePath);
+        if (loaded.ok()) {
+            db.ReplaceLines(std::move(loaded.lines));
+            db.RebuildThemeList();
+            if (db.ThemeCount() == 0) {
+                db.Lines().Clear();
+                db.RebuildThemeList();
+            }
+            return result;
+        }
+        if (attempt == 1) {
+            std::error_code ignored;
+            if (!std::filesystem::exists(result.databasePath, ignored) && CanCreateFile(result.databasePath)) {
+                result.databaseExisted = false;
+                db.ReplaceLines(BaseLines());
+                db.RebuildThemeList();
+                return result;
+            }
+        } else if (attempt == 2) {
+            std::string shown = FromUtf8(CodePage::Cp1251, result.databasePath.string()).bytes;
+            dialogs.ShowError("Can't create the file|" + shown + "|Give the full path to the database!");
+            result.databasePath = files.DefaultDatabase();
+        }
+    }
+    result.loadFailed = true;
+    return result;
+}
+
+std::optional<FirstStartMessage> TakeFirstStartMessage(const std::filesystem::path& folder) {
+    const auto path = folder / kFirstStartFileName;
+    FileBytes bytes = ReadWholeFile(path);
+    if (!bytes.ok()) return std::nullopt;
+    BaseLines lines = BaseLines::FromFileBytes(std::move(bytes.data), bytes.size);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    auto lineAt = [&](std::size_t i) {
+        return i < lines.size() ? std::string(TrimRight(lines[i].substr(0, kMaxTextLength))) : std::string();
+    };
+    return FirstStartMessage{lineAt(0), lineAt(1)};
+}
+
+}  // namespace tamarel

@@ -1,0 +1,88 @@
+// The start-up of the program: the file names derived from the program path, the command line,
+// the database load with its fall-backs, and the first-start message.
+//
+// The window side (src/ui/shell/form_tl) runs these steps in order; everything that decides
+// something lives here, so it can be tested without a window.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/shell/user_dialogs.h"
+
+namespace tamarel {
+
+class Database;
+
+// The program file's name inside the program folder. Every derived file name replaces its
+// extension (or, for the language files, its last eight characters), exactly as the names the
+// program's data files carry: "TLmain.tlp", "TL1.lng", "TLmai1.wav", "TLmaiL.htm".
+inline constexpr std::string_view kProgramFileName = "TLmain.exe";
+inline constexpr std::string_view kDefaultDatabaseName = "DBEngl.tl";
+inline constexpr std::string_view kFirstStartFileName = "start_tl.1st";
+
+struct ProgramFiles {
+    std::filesystem::path folder;
+    std::filesystem::path program;     // folder / kProgramFileName
+    std::filesystem::path settings;    // "tlp"
+    std::filesystem::path companion;   // "tli"
+    std::filesystem::path sample;      // "smp": greeting lines
+    std::filesystem::path help;        // "chm"
+    std::filesystem::path webHelp;     // "htm", language letter "L"
+    std::filesystem::path languageFlag;  // "ln2": the installer asks for the second language
+    std::filesystem::path phoneticFont;  // "Phonetic.ttf"
+    // Sound file of a one-character code: "1" start, "2" message, "3" warning.
+    std::filesystem::path Sound(char code) const;
+    // Language file n (1 Russian, 2 English, 3 Ukrainian).
+    std::filesystem::path Language(int n) const;
+    std::filesystem::path DefaultDatabase() const { return folder / kDefaultDatabaseName; }
+};
+
+ProgramFiles ProgramFilesIn(const std::filesystem::path& folder);
+
+// A path as the program stores it: "\" is read as "/"; a path that begins with "/" or "\" or
+// has a drive letter is used as it is, any other gets `folder` in front.
+std::filesystem::path AbsoluteIn(const std::filesystem::path& folder, std::string_view stored);
+
+struct CommandLine {
+    bool hasTimerParameter = false;   // a "/T=" parameter was given
+    int timerParameter = 0;           // its leading number; 1 when nothing follows "/T="
+    bool quiet = false;               // "/T=" with nothing after it: no wait messages
+    std::optional<std::string> file;  // a settings or database file named on the command line
+    int fileParameterIndex = 0;
+    bool demoMode = false;            // parameter 1 is the demonstration database
+    std::string demoStepParameter;    // parameter 2, whose number from its 4th character on
+                                      // is the demonstration step interval
+};
+
+// `parameters` are the command-line parameters without the program itself (parameter 1 first).
+CommandLine ParseCommandLine(const std::vector<std::string>& parameters);
+
+struct StartupLoad {
+    bool loadFailed = false;        // no database could be read or created
+    bool databaseExisted = true;    // false: the file was missing and an empty database started
+    std::filesystem::path databasePath;  // the path in force after the fall-backs
+};
+
+// Loads the database with at most three attempts: the named file; when it does not exist and
+// its folder is writable, an empty database (the file is written at the first save); else, after
+// a message, the default "DBEngl.tl" in the program folder. A file that exists but cannot be
+// read is never created over or deleted.
+StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& databasePath,
+                                  const ProgramFiles& files, UserDialogs& dialogs);
+
+struct FirstStartMessage {
+    std::string caption, text;  // cp1251
+};
+
+// Reads and deletes "start_tl.1st" in `folder`: its first line is the caption, its second the
+// text, each at most 5000 characters with trailing blanks cut. Nothing when there is no file.
+std::optional<FirstStartMessage> TakeFirstStartMessage(const std::filesystem::path& folder);
+
+// Longest text or headword the program keeps.
+inline constexpr std::size_t kMaxTextLength = 5000;
+
+}  // namespace tamarel
