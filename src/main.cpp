@@ -1,1 +1,75 @@
-int main() { return 0; }
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "model/database/format_check.h"
+#include "model/shell/app_state.h"
+#include "platform/program_folder.h"
+#include "platform/single_instance.h"
+#include "ui/shell/form_tl.h"
+#include "ui/shell/form_inplc.h"
+
+namespace {
+
+// An error inside an event handler is shown and the program goes on.
+class TamarelApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            QMessageBox::warning(nullptr, QStringLiteral("Don't !"), QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            QMessageBox::warning(nullptr, QStringLiteral("Don't !"), QStringLiteral("Unexpected error"));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    using namespace tamarel;
+    if (argc >= 2 && std::string(argv[1]) == "--check") {
+        if (argc != 3) {
+            std::cerr << "usage: tamarel --check FILE\n";
+            return 2;
+        }
+        return RunFormatCheck(argv[2], std::cout);
+    }
+
+    TamarelApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tamarel"));
+
+    const auto folder = platform::ProgramFolder();
+    if (auto error = platform::PrepareProgramFolder(folder); !error.empty())
+        std::cerr << "tamarel: " << error << "\n";
+
+    platform::SingleInstance instance(QString::fromStdString(folder.string()));
+    if (!instance.BecomePrimaryOrWakeOther()) return 1;
+
+    SystemClock clock;
+    const LocalDateTime now = clock.Now();
+    AppState state(clock, ProgramFilesIn(folder),
+                   static_cast<std::uint32_t>(now.hour * 3600000 + now.minute * 60000 + now.second * 1000 + now.millisecond));
+    state.random.Below(2);  // the first draw after seeding is not used
+
+    std::vector<std::string> parameters(argv + 1, argv + argc);
+    state.commandLine = ParseCommandLine(parameters);
+    if (state.commandLine.file) {
+        // A relative name on the command line means the folder the program was started in.
+        state.commandLine.file = std::filesystem::absolute(*state.commandLine.file).string();
+    }
+
+    TForm_InpLC dialogs(state.settings, state.texts, [&state](int n) { return state.random.Below(n); });
+    TFormTL form(state, dialogs);
+    QObject::connect(&instance, &platform::SingleInstance::WakeRequested, &form, &TFormTL::WakeUp);
+    if (state.databaseLoadFailed) return 0;
+    form.show();
+    return QApplication::exec();
+}

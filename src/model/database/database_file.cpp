@@ -26,4 +26,5 @@ std::string WriteDatabaseFile(const std::filesystem::path& path, const BaseLines
 
 bool LooksLikeDatabase(std::string_view bytes) { return bytes.substr(0, 2) == tags::kName; }
 
+
 }  // namespace tamarel

@@ -22,4 +22,6 @@ std::string WriteDatabaseFile(const std::filesystem::path& path, const BaseLines
 // True when a file's content is a database (its first line begins "L:") rather than settings.
 bool LooksLikeDatabase(std::string_view bytes);
 
+inline constexpr std::string_view kDefaultDatabaseName = "DBEngl.tl";
+
 }  // namespace tamarel

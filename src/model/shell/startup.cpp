@@ -65,16 +65,6 @@ std::filesystem::path ProgramFiles::Language(int n) const {
     return name + std::to_string(n) + ".lng";
 }
 
-std::filesystem::path AbsoluteIn(const std::filesystem::path& folder, std::string_view stored) {
-    std::string path(stored);
-    std::replace(path.begin(), path.end(), '\\', '/');
-    bool driveLetter = path.size() >= 2 && path[1] == ':' &&
-                       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-    if (driveLetter) return path.substr(2);  // a Windows drive has no meaning here: its root is "/"
-    if (!path.empty() && path[0] == '/') return path;
-    return folder / path;
-}
-
 CommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
     CommandLine line;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
@@ -107,6 +97,40 @@ CommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
     return line;
 }
 
+StartupSettings ReadSettingsAtStartup(const ProgramFiles& files, const CommandLine& line,
+                                      bool commandLineInForce, InterfaceLanguage desktopLanguage,
+                                      const Settings& current, const CompanionSettings& currentCompanion) {
+    StartupSettings result;
+    Settings start = current;
+    std::error_code ignored;
+    const bool languageFlag = std::filesystem::exists(files.languageFlag, ignored);
+    if (languageFlag) {
+        start.interfaceLanguage = static_cast<int>(InterfaceLanguage::English);
+        std::filesystem::remove(files.languageFlag, ignored);
+    }
+    result.settingsFile = line.file ? std::filesystem::path(*line.file) : files.settings;
+    SettingsLoad load = LoadSettingsFiles(result.settingsFile, files.companion, SettingsReadMode::TakeDatabasePath,
+                                          commandLineInForce, start, currentCompanion);
+    const bool namedDatabase = load.namedFileIsDatabase;
+    if (namedDatabase) {
+        result.settingsFile = files.settings;
+        load = LoadSettingsFiles(files.settings, files.companion, SettingsReadMode::KeepDatabasePath,
+                                 commandLineInForce, load.settings, currentCompanion);
+    }
+    result.settings = std::move(load.settings);
+    result.companion = std::move(load.companion);
+    result.settingsFileRead = load.settingsFileRead;
+    if (!load.settingsFileRead && !languageFlag)
+        result.settings.interfaceLanguage = static_cast<int>(desktopLanguage);
+    const auto& recent = result.companion.recentDatabases;
+    result.rememberedRowsApply =
+        namedDatabase ? !recent.empty() && UpperCp1251(recent[0]) == UpperCp1251(result.settings.databasePath)
+                      : load.settingsFileRead;
+    const std::string& stored = result.settings.databasePath;
+    result.databasePath = AbsoluteIn(files.folder, stored.empty() ? kDefaultDatabaseName : stored);
+    return result;
+}
+
 StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& databasePath,
                                   const ProgramFiles& files, UserDialogs& dialogs) {
     StartupLoad result;
@@ -131,7 +155,7 @@ StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& dat
                 return result;
             }
         } else if (attempt == 2) {
-            std::string shown = FromUtf8(CodePage::Cp1251, result.databasePath.string()).bytes;
+            std::string shown = StoredPathText(result.databasePath);
             dialogs.ShowError("Can't create the file|" + shown + "|Give the full path to the database!");
             result.databasePath = files.DefaultDatabase();
         }

@@ -11,6 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/database/database_file.h"
+#include "model/shell/settings_file.h"
+#include "model/shell/stored_paths.h"
 #include "model/shell/user_dialogs.h"
 
 namespace tamarel {
@@ -21,7 +24,6 @@ class Database;
 // extension (or, for the language files, its last eight characters), exactly as the names the
 // program's data files carry: "TLmain.tlp", "TL1.lng", "TLmai1.wav", "TLmaiL.htm".
 inline constexpr std::string_view kProgramFileName = "TLmain.exe";
-inline constexpr std::string_view kDefaultDatabaseName = "DBEngl.tl";
 inline constexpr std::string_view kFirstStartFileName = "start_tl.1st";
 
 struct ProgramFiles {
@@ -43,10 +45,6 @@ struct ProgramFiles {
 
 ProgramFiles ProgramFilesIn(const std::filesystem::path& folder);
 
-// A path as the program stores it: "\" is read as "/"; a path that begins with "/" or "\" or
-// has a drive letter is used as it is, any other gets `folder` in front.
-std::filesystem::path AbsoluteIn(const std::filesystem::path& folder, std::string_view stored);
-
 struct CommandLine {
     bool hasTimerParameter = false;   // a "/T=" parameter was given
     int timerParameter = 0;           // its leading number; 1 when nothing follows "/T="
@@ -60,6 +58,26 @@ struct CommandLine {
 
 // `parameters` are the command-line parameters without the program itself (parameter 1 first).
 CommandLine ParseCommandLine(const std::vector<std::string>& parameters);
+
+enum class InterfaceLanguage { Russian = 0, English = 1, Ukrainian = 2 };
+
+struct StartupSettings {
+    Settings settings;
+    CompanionSettings companion;
+    std::filesystem::path settingsFile;  // the file that was read, and is written at the end
+    bool settingsFileRead = false;
+    // The theme and card rows remembered in the settings belong to the database now opened.
+    bool rememberedRowsApply = false;
+    std::filesystem::path databasePath;  // absolute
+};
+
+// Reads the settings for a start: the file named on the command line (its path must already be
+// absolute) or the program's own; when the named file is a database, the program's own settings
+// with that database. The installer's language flag file selects English and is deleted; with
+// no settings file at all the interface takes `desktopLanguage`.
+StartupSettings ReadSettingsAtStartup(const ProgramFiles& files, const CommandLine& line,
+                                      bool commandLineInForce, InterfaceLanguage desktopLanguage,
+                                      const Settings& current, const CompanionSettings& currentCompanion);
 
 struct StartupLoad {
     bool loadFailed = false;        // no database could be read or created

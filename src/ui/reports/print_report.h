@@ -1,0 +1,41 @@
+// PrintReport: every print command's last step. Fills a template with the data file the
+// command wrote, then shows, prints or opens the report.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "model/shell/clock.h"
+#include "model/shell/user_dialogs.h"
+
+namespace tamarel {
+
+namespace platform {
+class ReportLauncher;
+}
+
+struct PrintReportRequest {
+    std::filesystem::path workFolder;     // the current directory: the data file and "TLrep.rtf"
+    std::filesystem::path programFolder;  // where template and font names are looked up
+    std::string dataFile = "TLdat.tmp";   // relative names are in workFolder
+    std::string templateName;             // cp1251, as the command names it ("tlpic.rtf")
+    std::string viewerCommand;            // cp1251; empty: print or open
+    bool print = false;                   // print at once (when there is no viewer command)
+    int translationCharset = 204;         // the current theme's character sets
+    int foreignCharset = 238;
+    LocalDateTime now;  // for the DATE and TIME markers
+};
+
+// The text of a language key in the current language (cp1251).
+using LanguageText = std::function<std::string(int key)>;
+
+inline constexpr char kReportFileName[] = "TLrep.rtf";
+
+// Hides the wait message in every case. On an engine error shows language text 187 with the
+// count of data lines read; when the report cannot be shown, language text 700 with the name,
+// or what printing lacks. True only when the report was made and handed on.
+bool PrintReport(const PrintReportRequest& request, UserDialogs& dialogs,
+                 const LanguageText& languageText, platform::ReportLauncher& launcher);
+
+}  // namespace tamarel

@@ -1,0 +1,301 @@
+#include "ui/shell/form_tl.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "model/database/database_file.h"
+#include "model/database/text_fields.h"
+#include "model/shell/user_dialogs.h"
+#include "platform/desktop.h"
+#include "platform/fonts.h"
+#include "ui/database/list_models.h"
+#include "ui/shell/text_edge.h"
+
+namespace tamarel {
+
+namespace {
+
+constexpr int kStartupTimerMs = 200;
+constexpr int kMinimumWidth = 296;
+constexpr int kMinimumHeight = 470;
+constexpr int kListRowHeight = 21;
+constexpr int kTicksPerGreetingUnit = 4;
+
+QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+QTableView* NewGrid(const char* name, QWidget* parent) {
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->setDefaultSectionSize(kListRowHeight);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setShowGrid(false);
+    return grid;
+}
+
+QLabel* NewLabel(const char* name, const char* colour, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QLatin1String(colour)));
+    return label;
+}
+
+}  // namespace
+
+TFormTL::TFormTL(AppState& state, UserDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), state_(state), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("FormTL"));
+    setWindowTitle(QStringLiteral("Tamarel"));
+    BuildControls();
+    state_.db.SetViews(this);
+    FormCreate();
+}
+
+TFormTL::~TFormTL() { state_.db.SetViews(nullptr); }
+
+void TFormTL::BuildControls() {
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+    auto* lists = new QVBoxLayout;
+    columns->addLayout(lists, 0);
+
+    themeModel_ = std::make_unique<ThemeListModel>(state_.db);
+    cardModel_ = std::make_unique<CardListModel>(state_.db);
+    DBGrid1 = NewGrid("DBGrid1", central);
+    DBGrid1->setModel(themeModel_.get());
+    DBGrid2 = NewGrid("DBGrid2", central);
+    DBGrid2->setModel(cardModel_.get());
+
+    auto* counters = new QHBoxLayout;
+    LabelErr = NewLabel("LabelErr", "red", central);
+    LabelDated = NewLabel("LabelDated", "fuchsia", central);
+    LabelTotal = NewLabel("LabelTotal", "navy", central);
+    counters->addWidget(LabelErr);
+    counters->addWidget(LabelDated);
+    counters->addWidget(LabelTotal);
+    counters->addStretch(1);
+
+    lists->addWidget(DBGrid1, 2);
+    lists->addLayout(counters);
+    lists->addWidget(DBGrid2, 3);
+    DBGrid1->setMinimumWidth(281);
+
+    LabelTopWord = new QLabel(central);
+    LabelTopWord->setObjectName(QStringLiteral("LabelTopWord"));
+    LabelTopWord->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelTopWord->setWordWrap(true);
+    LabelTopWord->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    columns->addWidget(LabelTopWord, 1);
+    setCentralWidget(central);
+
+    StatusPanel0 = new QLabel(this);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(StatusPanel0, 1);
+
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(550, kMinimumHeight);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kStartupTimerMs);
+    connect(Timer1, &QTimer::timeout, this, &TFormTL::Timer1Timer);
+
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { ThemeRowChanged(current.row()); });
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { CardRowChanged(current.row()); });
+}
+
+void TFormTL::FormCreate() {
+    state_.demoMode = state_.commandLine.demoMode;
+    RunStartupSequence();
+    ApplyColourScheme();
+    if (state_.demoMode && !LoadDemonstrationScript()) state_.demoMode = false;
+    if (state_.commandLine.hasTimerParameter) {
+        // Started for the prompter: stay out of sight until the prompter shows itself.
+        move(x(), -9999);
+        Timer1->stop();
+        EvaluateEditingLock();
+        state_.startupPending = false;
+    }
+}
+
+void TFormTL::RunStartupSequence() {
+    platform::RegisterFontFile(state_.files.phoneticFont);
+    StartupSettings read = ReadSettingsAtStartup(state_.files, state_.commandLine, commandLineInForce_,
+                                                 platform::DesktopLanguage(), state_.settings, state_.companion);
+    state_.settings = std::move(read.settings);
+    state_.companion = std::move(read.companion);
+    state_.settingsFile = read.settingsFile;
+    state_.settingsFileRead = read.settingsFileRead;
+    state_.rememberedRowsApply = read.rememberedRowsApply;
+    state_.databasePath = read.databasePath;
+    rememberedThemeRowAtStart_ = state_.settings.currentThemeRow;
+    rememberedCardRowAtStart_ = state_.settings.currentCardRow;
+    greetingTicks_ = state_.settingsFileRead ? kTicksPerGreetingUnit * state_.settings.greetingDuration : 0;
+    if (state_.settingsFileRead && state_.settings.greetingDuration != 0 &&
+        (state_.settings.prompterStartOption != 0 || !state_.commandLine.hasTimerParameter))
+        ShowGreeting();
+    PlaceFromSettings();
+    if (state_.databasePath.has_parent_path()) QDir::setCurrent(PathText(state_.databasePath.parent_path()));
+    StartupLoad load = LoadDatabaseAtStartup(state_.db, state_.databasePath, state_.files, dialogs_);
+    state_.databasePath = load.databasePath;
+    state_.databaseLoadFailed = load.loadFailed;
+    state_.databaseExisted = load.databaseExisted;
+    state_.db.SelectThemeRow(0);
+    state_.db.RefreshViews(true);
+    Timer1->start();
+}
+
+bool TFormTL::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) FormActivate();
+    return QMainWindow::event(e);
+}
+
+void TFormTL::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    FormActivate();
+}
+
+void TFormTL::FormActivate() {
+    if (state_.databaseLoadFailed) {
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    ApplyLanguageTexts();
+    if (!state_.firstActivationPending) return;
+    ApplyColourScheme();
+    themeModel_->Reload();
+    const int remembered = state_.settings.currentThemeRow;
+    const int row = state_.rememberedRowsApply && remembered > 0 && remembered < state_.db.ThemeCount() ? remembered : 0;
+    DBGrid1->setCurrentIndex(themeModel_->index(themeModel_->rowCount() - 1, 0));  // scrolls the row into view
+    DBGrid1->setCurrentIndex(themeModel_->index(row, 0));
+    ShowCurrentCard();
+}
+
+void TFormTL::Timer1Timer() {
+    if (firstTickPending_) {
+        firstTickPending_ = false;
+        EvaluateEditingLock();
+    }
+    if (++startupTicks_ <= greetingTicks_) return;
+    Timer1->stop();
+    if (state_.demoMode) state_.startupPending = false;
+    if (state_.startupPending && !state_.commandLine.hasTimerParameter) {
+        if (auto message = TakeFirstStartMessage(std::filesystem::current_path())) {
+            if (state_.db.ThemeCount() > 0) DBGrid2->setFocus();
+            DBGrid1->setFocus();
+            dialogs_.ShowMessageText(message->caption, message->text);
+            state_.startupPending = false;
+            CheckPendingUpdateFile();
+            ImportFirstStartExchangeFile();
+        } else {
+            const int card = state_.settings.currentCardRow;
+            if (state_.rememberedRowsApply && card >= 0 && card < state_.db.CardCount() && DBGrid1->hasFocus()) {
+                DBGrid2->setFocus();
+                DBGrid2->setCurrentIndex(cardModel_->index(card, 0));
+            }
+            state_.startupPending = false;
+            CheckPendingUpdateFile();
+        }
+    }
+    state_.startupPending = false;
+}
+
+void TFormTL::ThemeRowChanged(int row) {
+    if (row < 0) return;
+    state_.db.SelectThemeRow(row);
+    state_.db.LoadCurrentTheme();
+    StatusPanel0->setText(FromBytes(state_.db.StatusText()));
+}
+
+void TFormTL::CardRowChanged(int row) {
+    if (row < 0) return;
+    state_.db.SelectCardRow(row);
+    ShowCurrentCard();
+}
+
+void TFormTL::ShowCounters() {
+    const CounterTexts& counters = state_.db.Counters();
+    LabelErr->setText(QString::fromLatin1(counters.errors));
+    LabelDated->setText(QString::fromLatin1(counters.overdue));
+    LabelTotal->setText(QString::fromLatin1(counters.total));
+}
+
+void TFormTL::ThemeListChanged() { themeModel_->Reload(); }
+
+void TFormTL::CardListChanged() {
+    cardModel_->Reload();
+    ShowCounters();
+}
+
+void TFormTL::ShowCurrentCard() {
+    state_.firstActivationPending = false;
+    const int row = std::max(0, DBGrid2->currentIndex().row());
+    const long card = state_.db.CardLineOf(row);
+    state_.db.SetLastShownCard(card);
+    LabelTopWord->setText(card >= 0 ? FromBytes(state_.db.CardTitleAt(row), state_.db.Theme().wordCharset) : QString());
+    StatusPanel0->setText(FromBytes(state_.db.StatusText()));
+}
+
+void TFormTL::PlaceFromSettings() {
+    Settings& s = state_.settings;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        KeepMainWindowOnScreen(s, screen->availableGeometry().width(), screen->availableGeometry().height());
+    resize(std::max(kMinimumWidth, s.mainWindowWidth), std::max(kMinimumHeight, s.mainWindowHeight));
+    move(std::max(0, s.mainWindowLeft), std::max(0, s.mainWindowTop));
+}
+
+void TFormTL::closeEvent(QCloseEvent* event) {
+    CloseDatabase();
+    QMainWindow::closeEvent(event);
+}
+
+void TFormTL::CloseDatabase() {
+    Settings& s = state_.settings;
+    if (state_.db.ThemeRow() != s.currentThemeRow) s.currentCardRow = 0;
+    s.currentThemeRow = state_.db.ThemeRow();
+    if (DBGrid2->currentIndex().isValid()) s.currentCardRow = DBGrid2->currentIndex().row();
+    if (!isMinimized() && !isMaximized()) {
+        s.mainWindowTop = y();
+        s.mainWindowLeft = x();
+        s.mainWindowHeight = height();
+        s.mainWindowWidth = width();
+    }
+    // Another database's rows are not ours to overwrite.
+    if (!state_.rememberedRowsApply && state_.settingsFileRead) {
+        s.currentThemeRow = rememberedThemeRowAtStart_;
+        s.currentCardRow = rememberedCardRowAtStart_;
+    }
+    if (!std::filesystem::is_directory(state_.databasePath.parent_path()))
+        return;
+    QDir::setCurrent(QString::fromStdString(state_.databasePath.parent_path().string()));
+    SaveSettingsFiles(state_.settingsFile, state_.files.companion, s, state_.companion,
+                      state_.clock.Today().month, state_.demoMode);
+}
+
+void TFormTL::WakeUp() {
+    showMinimized();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+}  // namespace tamarel

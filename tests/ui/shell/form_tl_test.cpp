@@ -1,0 +1,135 @@
+#include "ui/shell/form_tl.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTableView>
+#include <QTimer>
+
+#include "model/shell/settings_file.h"
+#include "support/model/db_builder.h"
+#include "support/model/scripted_dialogs.h"
+#include "support/model/temp_folder.h"
+#include "support/ui/wait.h"
+
+namespace tamarel {
+namespace {
+
+using testing::Db;
+using testing::ScriptedDialogs;
+using testing::TempFolder;
+using testing::WaitUntil;
+
+class FormTLTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    FixedClock clock{CivilDate{2026, 12, 12}};
+    AppState state{clock, ProgramFilesIn(folder.path()), 1};
+    ScriptedDialogs dialogs;
+
+    std::unique_ptr<TFormTL> Start(std::vector<std::string> parameters = {}) {
+        state.commandLine = ParseCommandLine(parameters);
+        auto form = std::make_unique<TFormTL>(state, dialogs);
+        form->show();
+        return form;
+    }
+    QString Cell(QTableView* grid, int row) { return grid->model()->index(row, 0).data().toString(); }
+};
+
+TEST_F(FormTLTest, ShowsTheThemesAndCardsOfTheDatabase) {
+    folder.Write("DBEngl.tl", Db()
+                                  .theme("Глаголы", {.interval = "1", .toLearn = "3"})
+                                  .card("go [gou]", {"идти", "go"}, "20.01.01")
+                                  .card("run", {}, "26.12.12", "", "2")
+                                  .theme("Числа")
+                                  .fileBytes());
+    auto form = Start();
+    EXPECT_EQ(form->DBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(Cell(form->DBGrid1, 1), QStringLiteral("Числа"));
+    EXPECT_EQ(Cell(form->DBGrid2, 0), QStringLiteral("go [gou]"));
+    EXPECT_EQ(form->LabelErr->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->LabelDated->text(), QStringLiteral(",1"));
+    EXPECT_EQ(form->LabelTotal->text(), QStringLiteral(",2"));
+    EXPECT_EQ(form->StatusPanel0->text(), QStringLiteral("1. Глаголы"));
+
+    form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(1, 0));
+    EXPECT_EQ(Cell(form->DBGrid2, 0), QString());
+    EXPECT_EQ(form->LabelTotal->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->StatusPanel0->text(), QStringLiteral("2. Числа"));
+}
+
+TEST_F(FormTLTest, MissingDatabaseStartsEmptyAndCreatesNoFile) {
+    auto form = Start();
+    EXPECT_FALSE(state.databaseLoadFailed);
+    EXPECT_FALSE(state.databaseExisted);
+    EXPECT_EQ(state.db.ThemeCount(), 0);
+    EXPECT_EQ(form->DBGrid1->model()->rowCount(), 1);
+    form->close();
+    EXPECT_FALSE(std::filesystem::exists(folder / "DBEngl.tl"));
+}
+
+TEST_F(FormTLTest, FirstStartMessageIsShownOnceAndItsFileDeleted) {
+    folder.Write("DBEngl.tl", Db().theme("A").card("a").fileBytes());
+    folder.Write("start_tl.1st", "Hello\r\nWelcome to the program\r\n");
+    auto form = Start();
+    ASSERT_TRUE(WaitUntil([&] { return !dialogs.messages.empty(); }));
+    EXPECT_EQ(dialogs.messages[0].caption, "Hello");
+    EXPECT_EQ(dialogs.messages[0].text, "Welcome to the program");
+    EXPECT_FALSE(std::filesystem::exists(folder / "start_tl.1st"));
+    EXPECT_FALSE(state.startupPending);
+    EXPECT_FALSE(form->Timer1->isActive());
+}
+
+TEST_F(FormTLTest, TimerParameterStartsOffScreenAndQuiet) {
+    folder.Write("DBEngl.tl", Db().theme("A").fileBytes());
+    auto form = Start({"/T="});
+    EXPECT_TRUE(state.commandLine.quiet);
+    EXPECT_EQ(state.commandLine.timerParameter, 1);
+    EXPECT_EQ(form->y(), -9999);
+    EXPECT_FALSE(state.startupPending);
+    EXPECT_FALSE(form->Timer1->isActive());
+}
+
+TEST_F(FormTLTest, DatabaseOnTheCommandLineKeepsTheDefaultSettings) {
+    Settings saved;
+    saved.greetingDuration = 0;
+    saved.messageFontSizeLimit = 17;
+    saved.databasePath = "DBEngl.tl";
+    SaveSettingsFiles(state.files.settings, state.files.companion, saved, {}, 12, false);
+    folder.Write("DBEngl.tl", Db().theme("Default").fileBytes());
+    auto other = folder.Write("Other.tl", Db().theme("Other").card("x").fileBytes());
+
+    auto form = Start({other.string()});
+    EXPECT_EQ(state.databasePath, other);
+    EXPECT_EQ(state.db.ThemeNameAt(0), "Other");
+    EXPECT_EQ(state.settings.messageFontSizeLimit, 17);
+    EXPECT_EQ(state.settingsFile, state.files.settings);
+}
+
+TEST_F(FormTLTest, SettingsAreWrittenAtCloseAndRememberTheRows) {
+    folder.Write("DBEngl.tl", Db().theme("A").theme("B").card("b1").card("b2").fileBytes());
+    {
+        auto form = Start();
+        form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(1, 0));
+        form->close();
+    }
+    ASSERT_TRUE(std::filesystem::exists(state.files.settings));
+    SettingsLoad load = LoadSettingsFiles(state.files.settings, state.files.companion,
+                                          SettingsReadMode::TakeDatabasePath, true, {}, {});
+    EXPECT_TRUE(load.settingsFileRead);
+    EXPECT_EQ(load.settings.currentThemeRow, 1);
+}
+
+TEST_F(FormTLTest, DatabaseThatCannotBeLoadedClosesTheWindow) {
+    // The stored database's folder does not exist, and neither does the default database.
+    Settings saved;
+    saved.databasePath = "gone/x.tl";
+    SaveSettingsFiles(state.files.settings, state.files.companion, saved, {}, 12, false);
+    auto form = Start();
+    EXPECT_TRUE(state.databaseLoadFailed);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
+}
+
+}  // namespace
+}  // namespace tamarel
