@@ -255,3 +255,42 @@ TEST_F(DatabaseTest, RebuildThemeListKeepsTheSelectedRowWhileItExists) {
 
 }  // namespace
 }  // namespace tamarel
+
+namespace tamarel {
+namespace {
+
+TEST(DamagedDatabase, LoadsShowsWhatItCanAndWritesBackTheSameBytes) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"header line missing", testing::Db().line("L:A").line("I:").line("F:x").card("w").fileBytes()},
+        {"card without its lines", testing::Db().theme("A").line("И:w").line("text").card("v").fileBytes()},
+        {"binary garbage", "L:A\r\n\x00\x01\xFF\xFE\r\n\x1A\r\n"s + std::string(3000, '\xC8') + "\r\n"},
+        {"empty file", ""},
+        {"a 50 MB file", [] {
+             std::string big;
+             big.reserve(52u << 20);
+             for (int i = 0; big.size() < (50u << 20); ++i)
+                 big += testing::Db().theme("T" + std::to_string(i)).card("w", {"a", "b"}, "26.01.01").fileBytes();
+             return big;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixedClock clock(CivilDate{2026, 12, 12});
+        Database db(clock);
+        db.ReplaceLines(BaseLines::FromFileBytes(c.bytes));
+        db.SelectThemeRow(0);
+        db.RefreshViews(false);
+        for (int row = 0; row < std::min(db.ThemeCount(), 3); ++row) {
+            db.SelectThemeRow(row);
+            db.LoadCurrentTheme();
+        }
+        EXPECT_EQ(db.Lines().ToFileBytes(), c.bytes);
+    }
+}
+
+}  // namespace
+}  // namespace tamarel

@@ -1,0 +1,199 @@
+// Loading, listing and saving a database of 100 000 cards in 100 themes (about 13.5 MB),
+// each measured against a plain baseline in the same binary, because this machine's speed
+// drifts: the ratios are what the goals are about.
+//
+//   build/bench/database_bench --benchmark_counters_tabular=true
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "model/database/database.h"
+#include "model/database/database_file.h"
+#include "model/language/cp1251_literal.h"
+#include "model/shell/clock.h"
+
+// ---- peak heap use of the whole program ----
+namespace {
+std::atomic<std::size_t> gLiveBytes{0};
+std::atomic<std::size_t> gPeakBytes{0};
+
+void* Counted(std::size_t size) {
+    void* block = std::malloc(size + 16);
+    if (!block) throw std::bad_alloc();
+    *static_cast<std::size_t*>(block) = size;
+    std::size_t live = gLiveBytes += size;
+    std::size_t peak = gPeakBytes.load();
+    while (live > peak && !gPeakBytes.compare_exchange_weak(peak, live)) {
+    }
+    return static_cast<char*>(block) + 16;
+}
+
+void Uncounted(void* pointer) {
+    if (!pointer) return;
+    char* block = static_cast<char*>(pointer) - 16;
+    gLiveBytes -= *reinterpret_cast<std::size_t*>(block);
+    std::free(block);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Counted(size); }
+void* operator new[](std::size_t size) { return Counted(size); }
+void operator delete(void* pointer) noexcept { Uncounted(pointer); }
+void operator delete[](void* pointer) noexcept { Uncounted(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { Uncounted(pointer); }
+void operator delete[](void* pointer, std::size_t) noexcept { Uncounted(pointer); }
+
+namespace tamarel {
+namespace {
+
+constexpr int kThemes = 100;
+constexpr int kCards = 100000;
+constexpr int kBigTheme = 10000;  // the first theme's cards; the rest share the others
+
+const std::filesystem::path& DatabasePath() {
+    static const std::filesystem::path path = [] {
+        auto file = std::filesystem::temp_directory_path() / ("tamarel-bench-" + std::to_string(::getpid()) + ".tl");
+        std::string bytes;
+        auto line = [&](std::string_view text) {
+            bytes.append(text);
+            bytes.append("\r\n");
+        };
+        int card = 0;
+        for (int theme = 0; theme < kThemes; ++theme) {
+            int cards = theme == 0 ? kBigTheme : (kCards - kBigTheme) / (kThemes - 1) + (theme <= (kCards - kBigTheme) % (kThemes - 1) ? 1 : 0);
+            line("L:Тема номер "_cp1251.data() + std::to_string(theme));
+            for (auto header : {"I:", "T:0", "F:Verdana", "S:10", "C:0", "M:20", "R:3", "A:2", "D:6",
+                                "P:espeak-ng \"%1\"#                    Arial#0#204Verdana#0919", "Y:0"})
+                line(header);
+            for (int i = 0; i < cards; ++i, ++card) {
+                line(std::string("И:word"_cp1251) + std::to_string(card) + " [w\xA4:d]");
+                line(std::string("Д:"_cp1251) + "26." + std::to_string(1 + card % 12) + "." + std::to_string(1 + card % 28));
+                line(std::string("П:"_cp1251) + std::to_string(card % 5));
+                line(std::string("О:"_cp1251) + (card % 7 == 0 ? "1" : ""));
+                line(std::string("слово номер "_cp1251) + std::to_string(card));
+                line("the word number " + std::to_string(card) + " of the list");
+                line(std::string("пример с переводом"_cp1251));
+                line("an example `sentence`");
+            }
+        }
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }();
+    return path;
+}
+
+std::size_t FileSize() { return std::filesystem::file_size(DatabasePath()); }
+
+// ---- load ----
+void BM_Baseline_ReadAndSplitIntoStrings(benchmark::State& state) {
+    for (auto _ : state) {
+        std::ifstream in(DatabasePath(), std::ios::binary);
+        std::string bytes(FileSize(), '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\n') {
+                std::size_t end = i > start && bytes[i - 1] == '\r' ? i - 1 : i;
+                lines.emplace_back(bytes, start, end - start);
+                start = i + 1;
+            }
+        }
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+
+void BM_Load(benchmark::State& state) {
+    FixedClock clock(CivilDate{2026, 12, 12});
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        std::size_t before = gLiveBytes;
+        gPeakBytes = before;
+        Database db(clock);
+        LoadedDatabase loaded = ReadDatabaseFile(DatabasePath());
+        db.ReplaceLines(std::move(loaded.lines));
+        db.RebuildThemeList();
+        peak = gPeakBytes - before;
+        benchmark::DoNotOptimize(db.ThemeCount());
+    }
+    state.counters["peak_per_file_byte"] = static_cast<double>(peak) / static_cast<double>(FileSize());
+    state.counters["file_MB"] = static_cast<double>(FileSize()) / 1e6;
+}
+
+// ---- theme switch ----
+void BM_LoadCurrentTheme10000Cards(benchmark::State& state) {
+    FixedClock clock(CivilDate{2026, 12, 12});
+    Database db(clock);
+    db.ReplaceLines(ReadDatabaseFile(DatabasePath()).lines);
+    db.RebuildThemeList();
+    db.SelectThemeRow(0);
+    for (auto _ : state) {
+        db.ForgetLoadedTheme();
+        db.LoadCurrentTheme();
+        benchmark::DoNotOptimize(db.CardCount());
+    }
+    state.counters["cards"] = db.CardCount();
+}
+
+void BM_RebuildThemeList(benchmark::State& state) {
+    FixedClock clock(CivilDate{2026, 12, 12});
+    Database db(clock);
+    db.ReplaceLines(ReadDatabaseFile(DatabasePath()).lines);
+    for (auto _ : state) {
+        db.RebuildThemeList();
+        benchmark::DoNotOptimize(db.ThemeCount());
+    }
+}
+
+// ---- save ----
+std::filesystem::path SavePath() { return DatabasePath().string() + ".saved"; }
+
+void BM_Baseline_WriteStringsWithCrLf(benchmark::State& state) {
+    std::ifstream in(DatabasePath(), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    for (auto _ : state) {
+        std::ofstream out(SavePath(), std::ios::binary);
+        for (const auto& line : lines) out << line << "\r\n";
+        out.flush();
+    }
+}
+
+void BM_Save(benchmark::State& state) {
+    LoadedDatabase loaded = ReadDatabaseFile(DatabasePath());
+    for (auto _ : state) {
+        std::string error = WriteDatabaseFile(SavePath(), loaded.lines);
+        if (!error.empty()) state.SkipWithError(error.c_str());
+    }
+}
+
+BENCHMARK(BM_Baseline_ReadAndSplitIntoStrings)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RebuildThemeList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCurrentTheme10000Cards)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_WriteStringsWithCrLf)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+}  // namespace tamarel
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove(tamarel::DatabasePath());
+    std::filesystem::remove(tamarel::SavePath());
+    return 0;
+}
