@@ -29,15 +29,26 @@ constexpr std::string_view kSwapOff = "column swap off";
 constexpr std::string_view kRunning = "prompter running";
 constexpr std::string_view kPaused = "prompter paused";
 
-constexpr T Msg(int key) { return T{key, {}, {}, R::Text}; }
+constexpr T Row(int key, std::string_view form, std::string_view control, R role, int index = 0,
+              std::string_view when = {}) {
+    T row;
+    row.key = key;
+    row.form = form;
+    row.control = control;
+    row.role = role;
+    row.index = index;
+    row.when = when;
+    return row;
+}
+constexpr T Msg(int key) { return Row(key, {}, {}, R::Text); }
 constexpr T Cap(int key, std::string_view form, std::string_view control) {
-    return T{key, form, control, R::Caption};
+    return Row(key, form, control, R::Caption);
 }
 constexpr T Hint(int key, std::string_view form, std::string_view control) {
-    return T{key, form, control, R::Hint};
+    return Row(key, form, control, R::Hint);
 }
 constexpr T Key(int key, std::string_view form, std::string_view control) {
-    return T{key, form, control, R::Shortcut};
+    return Row(key, form, control, R::Shortcut);
 }
 
 // Ordered by key; several rows of one key are applied in this order.
@@ -60,8 +71,8 @@ constexpr auto kTable = std::to_array<T>({
     Cap(20, kMain, "NM_Close"), Key(20, kMain, "NM_Close"),
     Cap(21, kMain, "nmPrint"), Hint(21, kMain, "ToolButton_Prn"), Key(21, kMain, "nmPrint"),
     Msg(22), Msg(23),
-    T{30, kMain, "NM_Enter", R::Caption, 0, kOutsideTraining},
-    T{30, kMain, "NM_Enter", R::Shortcut, 0, kOutsideTraining},
+    Row(30, kMain, "NM_Enter", R::Caption, 0, kOutsideTraining),
+    Row(30, kMain, "NM_Enter", R::Shortcut, 0, kOutsideTraining),
     Msg(30),
     Cap(31, kMain, "NM_EnterErr"), Key(31, kMain, "NM_EnterErr"),
     Cap(32, kMain, "NM_Sufler"), Key(32, kMain, "NM_Sufler"), Cap(32, kSettings, "CB_Voice"),
@@ -75,20 +86,20 @@ constexpr auto kTable = std::to_array<T>({
     Cap(38, kMain, "ActionFind"), Key(38, kMain, "ActionFind"),
     Cap(39, kMain, "NM_Advice"), Key(39, kMain, "NM_Advice"), Key(39, kMain, "pp_Comm"),
     Key(40, kMain, "NM_CtrlF3"), Key(40, kMain, "pp_CtrlF3"),
-    T{40, kMain, "NM_CtrlF3", R::Caption, 0, kCommentsOff},
-    T{40, kMain, "pp_CtrlF3", R::Caption, 0, kCommentsOff},
-    T{41, kMain, "NM_CtrlF3", R::Caption, 0, kCommentsOn},
-    T{41, kMain, "pp_CtrlF3", R::Caption, 0, kCommentsOn},
-    T{42, kMain, "NMItem_Nashi", R::Caption, 0, kSwapOn},
-    T{42, kMain, "ToolButton_F4", R::Hint, 0, kSwapOn},
+    Row(40, kMain, "NM_CtrlF3", R::Caption, 0, kCommentsOff),
+    Row(40, kMain, "pp_CtrlF3", R::Caption, 0, kCommentsOff),
+    Row(41, kMain, "NM_CtrlF3", R::Caption, 0, kCommentsOn),
+    Row(41, kMain, "pp_CtrlF3", R::Caption, 0, kCommentsOn),
+    Row(42, kMain, "NMItem_Nashi", R::Caption, 0, kSwapOn),
+    Row(42, kMain, "ToolButton_F4", R::Hint, 0, kSwapOn),
     Key(42, kMain, "NMItem_Nashi"),
-    T{43, kMain, "NMItem_Nashi", R::Caption, 0, kSwapOff},
-    T{43, kMain, "ToolButton_F4", R::Hint, 0, kSwapOff},
+    Row(43, kMain, "NMItem_Nashi", R::Caption, 0, kSwapOff),
+    Row(43, kMain, "ToolButton_F4", R::Hint, 0, kSwapOff),
     Msg(43),
     Cap(44, kMain, "NM_Diag"), Key(44, kMain, "NM_Diag"),
     Cap(45, kMain, "NM_Stat"), Key(45, kMain, "NM_Stat"),
-    T{46, kMain, "NM_Enter", R::Caption, 0, kInTraining},
-    T{46, kMain, "NM_Enter", R::Shortcut, 0, kInTraining},
+    Row(46, kMain, "NM_Enter", R::Caption, 0, kInTraining),
+    Row(46, kMain, "NM_Enter", R::Shortcut, 0, kInTraining),
     Cap(47, kMain, "NM_SelectAll"), Key(47, kMain, "NM_SelectAll"),
     Cap(48, kMain, "NM_ClearAll"),
     Msg(49),
@@ -112,10 +123,10 @@ constexpr auto kTable = std::to_array<T>({
     Cap(104, kSettings, "Label5"),
     Cap(105, kSettings, "Label10"),
     Cap(106, kSettings, "Label11"),
-    T{107, kSettings, "CB_CardType", R::Item, 0}, T{107, kSettings, "CB_CardType", R::CurrentText},
-    T{108, kSettings, "CB_CardType", R::Item, 1},
-    T{109, kSettings, "CB_CardType", R::Item, 2},
-    T{110, kSettings, "CB_CardType", R::Item, 3},
+    Row(107, kSettings, "CB_CardType", R::Item, 0), Row(107, kSettings, "CB_CardType", R::CurrentText),
+    Row(108, kSettings, "CB_CardType", R::Item, 1),
+    Row(109, kSettings, "CB_CardType", R::Item, 2),
+    Row(110, kSettings, "CB_CardType", R::Item, 3),
     Cap(111, kSettings, "TabSheet2"),
     Cap(112, kSettings, "LabelRepdel1"),
     Cap(113, kSettings, "LabelRepdel2"),
@@ -143,7 +154,7 @@ constexpr auto kTable = std::to_array<T>({
     Cap(136, kSettings, "CB_Music"),
     Cap(137, kSettings, "Label17"),
     Cap(138, kSettings, "CB_Remind"),
-    T{139, kSettings, "CB_CardType", R::Item, 4}, Cap(139, kSettings, "GroupBoxOrder"),
+    Row(139, kSettings, "CB_CardType", R::Item, 4), Cap(139, kSettings, "GroupBoxOrder"),
     Hint(139, kMain, "ToolButtonOrder"),
     Cap(140, kSettings, "LabelBG"),
     Cap(141, kSettings, "LabelSelection"),
@@ -159,10 +170,10 @@ constexpr auto kTable = std::to_array<T>({
     Cap(405, kInput, "bb_OKey"), Msg(405),
     Msg(406), Msg(408), Msg(409), Msg(410), Msg(411), Msg(412), Msg(413),
     Msg(420), Msg(421), Msg(422), Msg(423), Msg(424), Msg(425),
-    T{430, kDiag, "ComboBox1", R::Item, 0}, Msg(430),
-    T{431, kDiag, "ComboBox1", R::Item, 1}, Msg(431),
+    Row(430, kDiag, "ComboBox1", R::Item, 0), Msg(430),
+    Row(431, kDiag, "ComboBox1", R::Item, 1), Msg(431),
     Msg(432), Msg(433),
-    T{434, kDiag, "Chart1", R::AxisTitle},
+    Row(434, kDiag, "Chart1", R::AxisTitle),
     Cap(436, kDiag, "Label1"),
     Msg(440), Msg(441), Msg(442), Msg(443),
     Msg(450), Msg(451), Msg(452), Msg(453), Msg(454),
@@ -175,10 +186,10 @@ constexpr auto kTable = std::to_array<T>({
     Hint(503, kMain, "ToolButtonPodkid"), Cap(503, kMain, "pp2_Sufler"),
     Hint(503, kPrompter, "BitBtn3"),
     Hint(504, kMain, "ToolButton_book"),
-    Hint(506, kMain, "ToolButton_find"), T{506, kFind, {}, R::WindowTitle},
+    Hint(506, kMain, "ToolButton_find"), Row(506, kFind, {}, R::WindowTitle),
     Hint(507, kMain, "ToolButtonDiag"),
     Hint(508, kMain, "bbNashi"),
-    T{509, kExport, {}, R::WindowTitle},
+    Row(509, kExport, {}, R::WindowTitle),
     Hint(510, kMain, "ToolButtonDict"), Cap(510, kMain, "ActionDict"), Key(510, kMain, "ActionDict"),
     Cap(511, kMain, "pp2_ExitFV"),
     Cap(525, kMain, "pp_New"),
@@ -214,7 +225,7 @@ constexpr auto kTable = std::to_array<T>({
     Cap(596, kExport, "RadioButtonExp5"),
     Cap(597, kExport, "CheckBoxFreeze"),
     Cap(598, kExport, "CheckBoxOnupdate"),
-    T{600, kSizes, {}, R::WindowTitle},
+    Row(600, kSizes, {}, R::WindowTitle),
     Cap(601, kSizes, "Label1"),
     Cap(602, kSizes, "RB1"),
     Cap(603, kSizes, "RB2"),
@@ -225,8 +236,8 @@ constexpr auto kTable = std::to_array<T>({
     Hint(612, kPrompter, "BitBtn2"),
     Msg(613),
     Cap(614, kMain, "pp2_ShowSufler"),
-    T{615, kMain, "pp2_PauseSufler", R::Caption, 0, kRunning},
-    T{616, kMain, "pp2_PauseSufler", R::Caption, 0, kPaused},
+    Row(615, kMain, "pp2_PauseSufler", R::Caption, 0, kRunning),
+    Row(616, kMain, "pp2_PauseSufler", R::Caption, 0, kPaused),
     Msg(617), Msg(618), Msg(619), Msg(620), Msg(621),
     Cap(630, kPodkid, "Label1"),
     Cap(631, kPodkid, "Label2"),
@@ -262,9 +273,9 @@ constexpr auto kTable = std::to_array<T>({
     Cap(687, kBook, "ppPickDop3"),
     Cap(688, kBook, "ppPickColor1"),
     Cap(689, kBook, "ppPickColor2"),
-    T{690, kExport, "OpenDialog1", R::FileFilter}, T{690, kExport, "SaveDialog1", R::FileFilter},
-    T{691, kExport, "OpenDialog1", R::DialogTitle},
-    T{692, kExport, "SaveDialog1", R::DialogTitle},
+    Row(690, kExport, "OpenDialog1", R::FileFilter), Row(690, kExport, "SaveDialog1", R::FileFilter),
+    Row(691, kExport, "OpenDialog1", R::DialogTitle),
+    Row(692, kExport, "SaveDialog1", R::DialogTitle),
     Cap(693, kBook, "Sub0"),
     Msg(700),
     Cap(710, kSettings, "Label18"), Msg(710),
@@ -317,9 +328,10 @@ std::span<const LanguageTarget> LanguageTargets() {
 }
 
 std::vector<LanguageTarget> TargetsOfKey(int key) {
-    auto [first, last] = std::equal_range(
-        kTable.begin(), kTable.end(), T{key},
-        [](const T& a, const T& b) { return a.key < b.key; });
+    auto first = std::partition_point(kTable.begin(), kTable.end(),
+                                      [key](const T& row) { return row.key < key; });
+    auto last = std::partition_point(first, kTable.end(),
+                                     [key](const T& row) { return row.key == key; });
     return {first, last};
 }
 

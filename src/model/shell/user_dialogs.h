@@ -18,14 +18,14 @@ inline constexpr std::string_view kErrorCaption = "Don't !";
 
 enum class Answer {
     Yes,     // OK or Yes
-    No,      // No, Cancel or the third button
-    Closed,  // dismissed by the window's close box instead of being answered
+    No,      // No (the second button)
+    Closed,  // not answered: the third (cancel) button, Esc or the window's close box
 };
 
 enum class QuestionButtons {
     YesNoNoFocused = 0,
     YesNoYesFocused = 1,
-    YesNoCancel = 2,  // a third button; Yes focused
+    YesNoCancel = 2,  // a third button that cancels; Yes focused
 };
 
 class UserDialogs {
