@@ -6,33 +6,26 @@
 
 namespace tamarel {
 
-int ThemeListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : std::max(1, db_.ThemeCount());
-}
-
-QVariant ThemeListModel::data(const QModelIndex& index, int role) const {
+QVariant TextListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || index.column() != 0) return {};
-    return FromBytes(HeadOf(db_.ThemeNameAt(index.row()))).trimmed();
+    return text_(index.row());
 }
 
-void ThemeListModel::Reload() {
+void TextListModel::Reload() {
     beginResetModel();
     endResetModel();
 }
 
-int CardListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : db_.CardListRowCount();
+TextListModel* NewThemeListModel(const Database& db, QObject* parent) {
+    return new TextListModel([&db] { return std::max(1, db.ThemeCount()); },
+                             [&db](int row) { return FromBytes(HeadOf(db.ThemeNameAt(row))).trimmed(); }, parent);
 }
 
-QVariant CardListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || index.column() != 0) return {};
+TextListModel* NewCardListModel(const Database& db, QObject* parent) {
     // Headwords are foreign text: shown in the theme's word character set.
-    return FromBytes(db_.CardTitleAt(index.row()), db_.Theme().wordCharset);
-}
-
-void CardListModel::Reload() {
-    beginResetModel();
-    endResetModel();
+    return new TextListModel([&db] { return db.CardListRowCount(); },
+                             [&db](int row) { return FromBytes(db.CardTitleAt(row), db.Theme().wordCharset); },
+                             parent);
 }
 
 }  // namespace tamarel

@@ -1,6 +1,8 @@
-// The theme list and the card list as Qt table models: rows read straight from the Database,
-// so switching themes copies no text.
+// The theme list and the card list as Qt table models: rows are read straight from the
+// Database when drawn, so switching themes copies no text.
 #pragma once
+
+#include <functional>
 
 #include <QAbstractTableModel>
 
@@ -8,34 +10,26 @@ namespace tamarel {
 
 class Database;
 
-// Theme list: one row per theme, one empty row when there is none; column 0 is the name
-// before its "#" tail.
-class ThemeListModel : public QAbstractTableModel {
+// One column of texts that a function gives row by row.
+class TextListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit ThemeListModel(const Database& db, QObject* parent = nullptr) : QAbstractTableModel(parent), db_(db) {}
-    int rowCount(const QModelIndex& parent = {}) const override;
+    TextListModel(std::function<int()> rowCount, std::function<QString(int row)> text, QObject* parent = nullptr)
+        : QAbstractTableModel(parent), rowCount_(std::move(rowCount)), text_(std::move(text)) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rowCount_(); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
     QVariant data(const QModelIndex& index, int role) const override;
     // The lines changed: every row is read again.
     void Reload();
 
 private:
-    const Database& db_;
+    std::function<int()> rowCount_;
+    std::function<QString(int)> text_;
 };
 
-// Card list: one row per listed card, then empty rows up to the list's row count.
-class CardListModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit CardListModel(const Database& db, QObject* parent = nullptr) : QAbstractTableModel(parent), db_(db) {}
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
-    QVariant data(const QModelIndex& index, int role) const override;
-    void Reload();
-
-private:
-    const Database& db_;
-};
+// Theme list: one row per theme (one empty row when there is none), the name before its "#".
+TextListModel* NewThemeListModel(const Database& db, QObject* parent);
+// Card list: a row per listed card, then empty rows up to the list's row count.
+TextListModel* NewCardListModel(const Database& db, QObject* parent);
 
 }  // namespace tamarel

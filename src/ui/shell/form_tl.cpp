@@ -74,12 +74,12 @@ void TFormTL::BuildControls() {
     auto* lists = new QVBoxLayout;
     columns->addLayout(lists, 0);
 
-    themeModel_ = std::make_unique<ThemeListModel>(state_.db);
-    cardModel_ = std::make_unique<CardListModel>(state_.db);
+    themeModel_ = NewThemeListModel(state_.db, this);
+    cardModel_ = NewCardListModel(state_.db, this);
     DBGrid1 = NewGrid("DBGrid1", central);
-    DBGrid1->setModel(themeModel_.get());
+    DBGrid1->setModel(themeModel_);
     DBGrid2 = NewGrid("DBGrid2", central);
-    DBGrid2->setModel(cardModel_.get());
+    DBGrid2->setModel(cardModel_);
 
     auto* counters = new QHBoxLayout;
     LabelErr = NewLabel("LabelErr", "red", central);

@@ -15,8 +15,7 @@ class QTimer;
 
 namespace tamarel {
 
-class CardListModel;
-class ThemeListModel;
+class TextListModel;
 class UserDialogs;
 
 class TFormTL : public QMainWindow, private DatabaseViews {
@@ -75,8 +74,8 @@ private:
 
     AppState& state_;
     UserDialogs& dialogs_;
-    std::unique_ptr<ThemeListModel> themeModel_;
-    std::unique_ptr<CardListModel> cardModel_;
+    TextListModel* themeModel_ = nullptr;
+    TextListModel* cardModel_ = nullptr;
     int startupTicks_ = 0;
     int greetingTicks_ = 0;  // four times the greeting duration of the settings
     bool firstTickPending_ = true;

@@ -213,8 +213,11 @@ TEST(ShippedLanguageFiles, DefineEveryKeyOnce) {
         SCOPED_TRACE(file.name);
         ASSERT_FALSE(file.bytes.empty());
         EXPECT_EQ(file.keys, expected);
-        for (int key : expected)
-            if (key != kOkCaptionsKey) EXPECT_FALSE(file.texts.Text(key).empty()) << key;
+        for (int key : expected) {
+            if (key != kOkCaptionsKey) {
+                EXPECT_FALSE(file.texts.Text(key).empty()) << key;
+            }
+        }
         // CR LF throughout: every LF has its CR.
         auto lf = std::count(file.bytes.begin(), file.bytes.end(), '\n');
         auto crlf = 0;
@@ -259,8 +262,11 @@ TEST(ShippedLanguageFiles, TextsKeepWhatTheProgramReliesOn) {
         std::vector<std::string_view> types{t.Text(107), t.Text(108), t.Text(109), t.Text(110),
                                             t.Text(139)};
         for (std::size_t i = 0; i < types.size(); ++i)
-            for (std::size_t j = 0; j < types.size(); ++j)
-                if (i != j) EXPECT_EQ(types[i].find(types[j]), std::string::npos) << i << j;
+            for (std::size_t j = 0; j < types.size(); ++j) {
+                if (i != j) {
+                    EXPECT_EQ(types[i].find(types[j]), std::string::npos) << i << j;
+                }
+            }
         // The chart view is told by the combo text equal to 430 or not.
         EXPECT_NE(t.Text(430), t.Text(431));
         // A right test verdict must not contain the wrong one's text and the other way round.
