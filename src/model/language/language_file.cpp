@@ -35,10 +35,14 @@ int ModifiersAfterHash(std::string_view line) {
     if (hash == std::string_view::npos) return 0;
     char digit = hash + 1 < line.size() ? line[hash + 1] : '\0';
     switch (digit) {
-        case '1': return kShortcutAlt;
-        case '2': return kShortcutShift;
-        case '3': return kShortcutCtrl | kShortcutAlt;
-        default: return kShortcutCtrl;
+        case '1':
+            return kShortcutAlt;
+        case '2':
+            return kShortcutShift;
+        case '3':
+            return kShortcutCtrl | kShortcutAlt;
+        default:
+            return kShortcutCtrl;
     }
 }
 
@@ -121,7 +125,8 @@ LanguageLoad LoadLanguage(std::string_view bytes, const LanguageLoadOptions& opt
             key == kDeleteKey)
             texts.SetKeptShortcut(key, line.shortcut);
         bool gridKeepsKey = options.gridEditing && (key == kRealCorrectionKey || key == kDeleteKey);
-        texts.SetShortcut(key, options.shortcutsOff || gridKeepsKey ? MenuShortcut{} : line.shortcut);
+        texts.SetShortcut(key,
+                          options.shortcutsOff || gridKeepsKey ? MenuShortcut{} : line.shortcut);
         texts.SetText(key, std::move(line.text));
         load.keys.push_back(key);
 
@@ -135,8 +140,8 @@ LanguageLoad LoadLanguage(std::string_view bytes, const LanguageLoadOptions& opt
     return load;
 }
 
-LanguageLoad LoadLanguageFile(const std::filesystem::path& file,
-                              const LanguageLoadOptions& options, LanguageTexts& texts) {
+LanguageLoad LoadLanguageFile(const std::filesystem::path& file, const LanguageLoadOptions& options,
+                              LanguageTexts& texts) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return LanguageLoad{{}, "Can't open file " + file.string()};
     std::ostringstream bytes;

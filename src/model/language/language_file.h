@@ -38,8 +38,8 @@ LanguageLoad LoadLanguage(std::string_view bytes, const LanguageLoadOptions& opt
                           LanguageTexts& texts);
 
 // The same for a file on disk; a missing or unreadable file changes nothing and says why.
-LanguageLoad LoadLanguageFile(const std::filesystem::path& file,
-                              const LanguageLoadOptions& options, LanguageTexts& texts);
+LanguageLoad LoadLanguageFile(const std::filesystem::path& file, const LanguageLoadOptions& options,
+                              LanguageTexts& texts);
 
 // One line's key, text and shortcut, as the loader reads it (the key is 0 when the line has no
 // leading number). Exposed for the tests and for tools that check language files.

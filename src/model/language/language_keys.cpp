@@ -30,7 +30,7 @@ constexpr std::string_view kRunning = "prompter running";
 constexpr std::string_view kPaused = "prompter paused";
 
 constexpr T Row(int key, std::string_view form, std::string_view control, R role, int index = 0,
-              std::string_view when = {}) {
+                std::string_view when = {}) {
     T row;
     row.key = key;
     row.form = form;
@@ -40,7 +40,9 @@ constexpr T Row(int key, std::string_view form, std::string_view control, R role
     row.when = when;
     return row;
 }
-constexpr T Msg(int key) { return Row(key, {}, {}, R::Text); }
+constexpr T Msg(int key) {
+    return Row(key, {}, {}, R::Text);
+}
 constexpr T Cap(int key, std::string_view form, std::string_view control) {
     return Row(key, form, control, R::Caption);
 }
@@ -52,6 +54,7 @@ constexpr T Key(int key, std::string_view form, std::string_view control) {
 }
 
 // Ordered by key; several rows of one key are applied in this order.
+// clang-format off
 constexpr auto kTable = std::to_array<T>({
     Cap(1, kMain, "N1"),
     Cap(2, kMain, "N3"),
@@ -313,6 +316,7 @@ constexpr auto kTable = std::to_array<T>({
     Key(863, kMain, "NM_TextO"),
     Msg(864), Msg(865), Msg(866), Msg(867), Msg(868), Msg(869), Msg(870), Msg(871), Msg(872),
 });
+// clang-format on
 
 constexpr bool SortedByKey() {
     for (std::size_t i = 1; i < kTable.size(); ++i)
@@ -330,8 +334,8 @@ std::span<const LanguageTarget> LanguageTargets() {
 std::vector<LanguageTarget> TargetsOfKey(int key) {
     auto first = std::partition_point(kTable.begin(), kTable.end(),
                                       [key](const T& row) { return row.key < key; });
-    auto last = std::partition_point(first, kTable.end(),
-                                     [key](const T& row) { return row.key == key; });
+    auto last =
+        std::partition_point(first, kTable.end(), [key](const T& row) { return row.key == key; });
     return {first, last};
 }
 

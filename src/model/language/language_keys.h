@@ -16,16 +16,16 @@
 namespace tamarel {
 
 enum class LanguageRole {
-    Caption,          // text of a menu item, action, label, check box, button or tab page
-    Hint,             // tool tip
-    Shortcut,         // menu shortcut: LanguageTexts::Shortcut(key)
-    Item,             // item `index` of a combo box
-    CurrentText,      // the current (edit) text of a combo box
-    WindowTitle,      // title of the form itself (`control` is empty)
-    FileFilter,       // filter of a file dialog
-    DialogTitle,      // title of a file dialog
-    AxisTitle,        // title of a chart's bottom axis
-    Text,             // read by the program where it needs it
+    Caption,      // text of a menu item, action, label, check box, button or tab page
+    Hint,         // tool tip
+    Shortcut,     // menu shortcut: LanguageTexts::Shortcut(key)
+    Item,         // item `index` of a combo box
+    CurrentText,  // the current (edit) text of a combo box
+    WindowTitle,  // title of the form itself (`control` is empty)
+    FileFilter,   // filter of a file dialog
+    DialogTitle,  // title of a file dialog
+    AxisTitle,    // title of a chart's bottom axis
+    Text,         // read by the program where it needs it
 };
 
 struct LanguageTarget {
@@ -33,8 +33,8 @@ struct LanguageTarget {
     std::string_view form;     // "FormTL", "Form_InpL", ...; empty for a Text row
     std::string_view control;  // the control's objectName; empty for the form itself
     LanguageRole role = LanguageRole::Text;
-    int index = 0;              // item index of an Item row
-    std::string_view when;      // empty: applied on every load; else the state it belongs to
+    int index = 0;          // item index of an Item row
+    std::string_view when;  // empty: applied on every load; else the state it belongs to
 };
 
 // Every row of the key table, ordered by key; a key has one row per effect.

@@ -49,6 +49,7 @@ ProgramFiles ProgramFilesIn(const std::filesystem::path& folder) {
     web[LanguageLetterPosition(files.program)] = 'L';
     files.webHelp = web;
     files.languageFlag = WithExtension(files.program, "ln2");
+    files.news = folder / "TLnews.htm";
     files.phoneticFont = folder / "Phonetic.ttf";
     return files;
 }

@@ -33,7 +33,8 @@ struct ProgramFiles {
     std::filesystem::path companion;   // "tli"
     std::filesystem::path sample;      // "smp": greeting lines
     std::filesystem::path help;        // "chm"
-    std::filesystem::path webHelp;     // "htm", language letter "L"
+    std::filesystem::path webHelp;     // "htm", language letter "L": the update page
+    std::filesystem::path news;        // the news page, shown at the first close of a month
     std::filesystem::path languageFlag;  // "ln2": the installer asks for the second language
     std::filesystem::path phoneticFont;  // "Phonetic.ttf"
     // Sound file of a one-character code: "1" start, "2" message, "3" warning.

@@ -1,59 +1,39 @@
 #include "ui/shell/form_tl.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QSystemTrayIcon>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "model/database/database_file.h"
 #include "model/database/text_fields.h"
+#include "model/shell/close_query.h"
 #include "model/shell/user_dialogs.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "ui/database/list_models.h"
+#include "ui/shell/form_scrn.h"
 #include "ui/shell/text_edge.h"
 
 namespace tamarel {
 
 namespace {
 
-constexpr int kStartupTimerMs = 200;
 constexpr int kMinimumWidth = 296;
 constexpr int kMinimumHeight = 470;
-constexpr int kListRowHeight = 21;
-constexpr int kTicksPerGreetingUnit = 4;
+constexpr int kOffScreenTop = -9999;
+constexpr int kUpdateCloseAt = 2;  // the update countdown closes the program at this second
+constexpr int kEmptyDatabaseQuestion = 491;
+constexpr int kQuitQuestion = 82;
 
 QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-
-QTableView* NewGrid(const char* name, QWidget* parent) {
-    auto* grid = new QTableView(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->verticalHeader()->setDefaultSectionSize(kListRowHeight);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setShowGrid(false);
-    return grid;
-}
-
-QLabel* NewLabel(const char* name, const char* colour, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(QLatin1String(colour)));
-    return label;
-}
 
 }  // namespace
 
@@ -62,75 +42,23 @@ TFormTL::TFormTL(AppState& state, UserDialogs& dialogs, QWidget* parent)
     setObjectName(QStringLiteral("FormTL"));
     setWindowTitle(QStringLiteral("Tamarel"));
     BuildControls();
+    BuildCommands();
+    resize(550, kMinimumHeight);
     state_.db.SetViews(this);
     FormCreate();
 }
 
 TFormTL::~TFormTL() { state_.db.SetViews(nullptr); }
 
-void TFormTL::BuildControls() {
-    auto* central = new QWidget(this);
-    auto* columns = new QHBoxLayout(central);
-    auto* lists = new QVBoxLayout;
-    columns->addLayout(lists, 0);
-
-    themeModel_ = NewThemeListModel(state_.db, this);
-    cardModel_ = NewCardListModel(state_.db, this);
-    DBGrid1 = NewGrid("DBGrid1", central);
-    DBGrid1->setModel(themeModel_);
-    DBGrid2 = NewGrid("DBGrid2", central);
-    DBGrid2->setModel(cardModel_);
-
-    auto* counters = new QHBoxLayout;
-    LabelErr = NewLabel("LabelErr", "red", central);
-    LabelDated = NewLabel("LabelDated", "fuchsia", central);
-    LabelTotal = NewLabel("LabelTotal", "navy", central);
-    counters->addWidget(LabelErr);
-    counters->addWidget(LabelDated);
-    counters->addWidget(LabelTotal);
-    counters->addStretch(1);
-
-    lists->addWidget(DBGrid1, 2);
-    lists->addLayout(counters);
-    lists->addWidget(DBGrid2, 3);
-    DBGrid1->setMinimumWidth(281);
-
-    LabelTopWord = new QLabel(central);
-    LabelTopWord->setObjectName(QStringLiteral("LabelTopWord"));
-    LabelTopWord->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    LabelTopWord->setWordWrap(true);
-    LabelTopWord->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
-    columns->addWidget(LabelTopWord, 1);
-    setCentralWidget(central);
-
-    StatusPanel0 = new QLabel(this);
-    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(StatusPanel0, 1);
-
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
-    resize(550, kMinimumHeight);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kStartupTimerMs);
-    connect(Timer1, &QTimer::timeout, this, &TFormTL::Timer1Timer);
-
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { ThemeRowChanged(current.row()); });
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { CardRowChanged(current.row()); });
-}
-
 void TFormTL::FormCreate() {
     state_.demoMode = state_.commandLine.demoMode;
     RunStartupSequence();
     ApplyColourScheme();
+    Timer2->start();
     if (state_.demoMode && !LoadDemonstrationScript()) state_.demoMode = false;
     if (state_.commandLine.hasTimerParameter) {
         // Started for the prompter: stay out of sight until the prompter shows itself.
-        move(x(), -9999);
+        move(x(), kOffScreenTop);
         Timer1->stop();
         EvaluateEditingLock();
         state_.startupPending = false;
@@ -166,7 +94,14 @@ void TFormTL::RunStartupSequence() {
 
 bool TFormTL::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) FormActivate();
+    // While the window is inactive its shortcuts must not take keys from other windows.
+    if (e->type() == QEvent::WindowDeactivate && !state_.databaseLoadFailed) LoadLanguage(-1, true);
     return QMainWindow::event(e);
+}
+
+void TFormTL::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    ArrangeOnResize();
 }
 
 void TFormTL::showEvent(QShowEvent* e) {
@@ -179,7 +114,7 @@ void TFormTL::FormActivate() {
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
-    ApplyLanguageTexts();
+    LoadLanguage(-1);
     if (!state_.firstActivationPending) return;
     ApplyColourScheme();
     themeModel_->Reload();
@@ -218,6 +153,23 @@ void TFormTL::Timer1Timer() {
     }
     state_.startupPending = false;
 }
+
+void TFormTL::Timer2Timer() {
+    // At the first start with an empty database, offer the web page that explains how to begin.
+    if (state_.db.ThemeCount() == 0 && state_.startupPending && !QApplication::activeModalWidget()) {
+        state_.startupPending = false;
+        const auto& entries = state_.texts.Block(300, 0);
+        const std::string caption = entries.empty() ? std::string() : entries[std::min<std::size_t>(5, entries.size() - 1)];
+        if (dialogs_.AskQuestion(caption, Text(kEmptyDatabaseQuestion), QuestionButtons::YesNoYesFocused) == Answer::Yes)
+            OpenWithDesktop(state_.files.webHelp);
+    }
+    if (updateCountdown_ > 0 && --updateCountdown_ <= kUpdateCloseAt) {
+        updateCountdown_ = 0;
+        close();
+    }
+}
+
+std::string TFormTL::Text(int key) const { return std::string(state_.texts.Text(key)); }
 
 void TFormTL::ThemeRowChanged(int row) {
     if (row < 0) return;
@@ -264,8 +216,38 @@ void TFormTL::PlaceFromSettings() {
 }
 
 void TFormTL::closeEvent(QCloseEvent* event) {
+    const bool byUser = event->spontaneous() || closeRequestedByUser_;
+    closeRequestedByUser_ = false;
+    if (!state_.databaseLoadFailed && !CloseQuery(byUser)) {
+        event->ignore();
+        return;
+    }
     CloseDatabase();
+    if (RxTrayIcon1) RxTrayIcon1->hide();
+    if (FormScrn) FormScrn->close();
     QMainWindow::closeEvent(event);
+}
+
+bool TFormTL::CloseQuery(bool requestedByUser) {
+    CloseSituation situation;
+    situation.lastRunMonth = state_.settings.lastRunMonth;
+    situation.thisMonth = state_.clock.Today().month;
+    situation.newsReminder = state_.settings.newsReminder;
+    situation.demoMode = state_.demoMode;
+    situation.askBeforeQuit = state_.settings.askBeforeQuit;
+    situation.prompterInTray = false;
+    situation.requestedByUser = requestedByUser;
+    situation.updateCountdownRunning = updateCountdown_ > 0;
+    CloseSteps steps = CloseStepsFor(situation);
+    if (steps.showNews) {
+        OpenWithDesktop(state_.files.news);
+        MakeSafetyCopyWithoutAsking();
+    } else if (steps.askToQuit) {
+        std::string caption = ToBytes(Command("NM_Close")->text().remove(QLatin1Char('&'))).value_or("");
+        if (dialogs_.AskQuestion(caption, Text(kQuitQuestion), QuestionButtons::YesNoYesFocused) != Answer::Yes)
+            return false;
+    }
+    return true;
 }
 
 void TFormTL::CloseDatabase() {

@@ -1,21 +1,40 @@
-// FormTL: the main window. This first form holds the theme list, the card list with its
-// counters, the word label and the status bar, and runs the start-up of the program.
+// FormTL: the program's main window. Its left column holds the theme list and the card list,
+// its right side the word label and the learning grid with the notes panel under it; a tool
+// bar, the main menu, three pop-up menus, a status bar and two timers complete it.
+//
+// form_tl.cpp        creation, the start-up sequence, activation and closing
+// form_tl_controls.cpp  the controls and their layout
+// form_tl_commands.cpp  the commands: menus, tool bar, pop-up menus and their handlers
 #pragma once
 
-#include <memory>
+#include <map>
+#include <vector>
+#include <string>
 
 #include <QMainWindow>
 
 #include "model/database/database.h"
 #include "model/shell/app_state.h"
 
+class QAction;
+class QFrame;
 class QLabel;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QSystemTrayIcon;
 class QTableView;
+class QTableWidget;
+class QTextEdit;
 class QTimer;
+class QToolBar;
+class QToolButton;
+class QWidget;
 
 namespace tamarel {
 
 class TextListModel;
+class TFormScrn;
 class UserDialogs;
 
 class TFormTL : public QMainWindow, private DatabaseViews {
@@ -30,33 +49,96 @@ public:
     // Another copy of the program was started: come to the front.
     void WakeUp();
 
+    // Applies the language file of `language` (-1: the current one) to every caption, hint,
+    // shortcut and message text; `shortcutsOff` loads the texts without any shortcut.
+    void LoadLanguage(int language, bool shortcutsOff = false);
+
+    // The action, menu item or tool button of that name (nullptr when there is none).
+    QAction* Command(const std::string& name) const;
+    QToolButton* ToolButton(const std::string& name) const;
+    QMenu* Menu(const std::string& name) const;
+
     // Controls, named as everywhere in the program.
+    QToolBar* ToolBar1 = nullptr;
+    QLabel* LabelThemes = nullptr;
     QTableView* DBGrid1 = nullptr;  // theme list
-    QTableView* DBGrid2 = nullptr;  // card list
+    QLabel* LabelCards = nullptr;
     QLabel* LabelErr = nullptr;
     QLabel* LabelDated = nullptr;
     QLabel* LabelTotal = nullptr;
+    QTableView* DBGrid2 = nullptr;  // card list
+    QLabel* LabelUp = nullptr;
+    QLabel* LabelDown = nullptr;
     QLabel* LabelTopWord = nullptr;
-    QLabel* StatusPanel0 = nullptr;
-    QTimer* Timer1 = nullptr;  // start-up sequencer
+    QPushButton* ButtonX = nullptr;
+    QLabel* LabelPhone = nullptr;
+    QFrame* LabelProc = nullptr;
+    QTableWidget* StringGrid1 = nullptr;  // learning grid
+    QWidget* PanelNotes = nullptr;
+    QTextEdit* MemoNotes = nullptr;
+    QWidget* PanelSpec = nullptr;
+    QLabel* StatusPanel0 = nullptr;  // theme number and name
+    QLabel* StatusPanel1 = nullptr;  // the last dialog's caption
+    QLabel* StatusPanel2 = nullptr;  // the database path while editing is unlocked
+    QTimer* Timer1 = nullptr;        // start-up sequencer
+    QTimer* Timer2 = nullptr;        // secondary timer, once a second
+    QSystemTrayIcon* RxTrayIcon1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QMenu* PopupMenu3 = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    static constexpr int kTicksPerGreetingUnit = 4;  // start-up timer ticks per greeting unit
+    static constexpr int kAboutExtraTicks = 300;     // the about window stays this much longer
+
+    // form_tl_controls.cpp
     void BuildControls();
+    void BuildLists(QWidget* column);
+    void BuildCardSide(QWidget* side);
+    void BuildStatusBar();
+    void ApplyColourScheme();
+    void ArrangeOnResize();
+
+    // form_tl_commands.cpp
+    void BuildCommands();
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildTrayIcon();
+    void ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsOff);
+    void CheckLanguageItem();
+    void ShareCommandTexts();
+    void CommandNotBuiltYet() {}
+    void ActionStdExecute();
+    void ActionHelpExecute();
+    void NM_HelloClick();
+    void NM_UpdateTLClick();
+    void NM_AboutPGClick();
+    void ActionCloseExecute();
+    void NM_RussianClick() { LoadLanguage(0); }
+    void NM_EnglishClick() { LoadLanguage(1); }
+    void NM_UkranianClick() { LoadLanguage(2); }
+    void OpenWithDesktop(const std::filesystem::path& file);
+
+    // form_tl.cpp
     void FormCreate();
     void RunStartupSequence();
     void FormActivate();
     void Timer1Timer();
+    void Timer2Timer();
     void ThemeRowChanged(int row);
     void CardRowChanged(int row);
     void ShowCounters();
     void PlaceFromSettings();
+    bool CloseQuery(bool requestedByUser);
     // Writes the settings; the saving of the database joins it with the file commands.
     void CloseDatabase();
+    std::string Text(int key) const;
 
     // DatabaseViews
     void ThemeListChanged() override;
@@ -64,24 +146,31 @@ private:
     void ShowCurrentCard() override;
 
     // Steps whose windows come later; each does nothing yet.
-    void ApplyLanguageTexts() {}      // captions and messages from the language file
     void ShowGreeting() {}            // greeting window with a line of the sample file
     void EvaluateEditingLock() {}     // window border by the editing password
     void ImportFirstStartExchangeFile() {}  // database path + "s"
     void CheckPendingUpdateFile() {}  // database path with "uf" in place of its last two characters
-    void ApplyColourScheme() {}
+    void MakeSafetyCopyWithoutAsking() {}  // the safety copy of the database file commands
     bool LoadDemonstrationScript() { return false; }
 
     AppState& state_;
     UserDialogs& dialogs_;
     TextListModel* themeModel_ = nullptr;
     TextListModel* cardModel_ = nullptr;
+    TFormScrn* FormScrn = nullptr;
+    std::map<std::string, QAction*> commands_;  // actions and menu items by name
+    std::map<std::string, QToolButton*> toolButtons_;
+    std::vector<std::pair<std::string, std::vector<std::string>>> commandControls_;  // command -> its controls
+    std::map<std::string, QMenu*> menus_;
     int startupTicks_ = 0;
     int greetingTicks_ = 0;  // four times the greeting duration of the settings
     bool firstTickPending_ = true;
     bool commandLineInForce_ = true;  // cleared when the user opens another database
+    bool closeRequestedByUser_ = false;
+    int updateCountdown_ = 0;         // seconds left before the update page closes the program
     int rememberedThemeRowAtStart_ = 0;
     int rememberedCardRowAtStart_ = 0;
+    int previousBackground_ = 0;      // the background colour the colour scheme last applied
 };
 
 }  // namespace tamarel

@@ -36,34 +36,57 @@ TEST(LanguageFile, ParsesOneLine) {
         std::string text;
         MenuShortcut shortcut;
     } cases[] = {
-        {"underscore is a blank, bar a line break", "80.Two_words|third", 80, "Two words\nthird",
+        {"underscore is a blank, bar a line break",
+         "80.Two_words|third",
+         80,
+         "Two words\nthird",
          {}},
-        {"further full stops belong to the text", "82.Quit Tamarel? Really.", 82,
-         "Quit Tamarel? Really.", {}},
-        {"TAB 45 is Insert and leaves the text", "35.&New_card\t45", 35, "&New card",
+        {"further full stops belong to the text",
+         "82.Quit Tamarel? Really.",
+         82,
+         "Quit Tamarel? Really.",
+         {}},
+        {"TAB 45 is Insert and leaves the text",
+         "35.&New_card\t45",
+         35,
+         "&New card",
          {kVkInsert, 0}},
         {"#3 gives Ctrl+Alt", "13.Settings\t83#3", 13, "Settings", {kVkS, kCtrlAlt}},
         {"#2 gives Shift", "13.Settings\t83#2", 13, "Settings", {kVkS, kShortcutShift}},
-        {"any other character gives Ctrl", "13.Settings\t83#7", 13, "Settings",
+        {"any other character gives Ctrl",
+         "13.Settings\t83#7",
+         13,
+         "Settings",
          {kVkS, kShortcutCtrl}},
         {"no # at all: the plain key", "13.Settings\t83", 13, "Settings", {kVkS, 0}},
-        {"a # in the caption decides the modifier", "13.Item_#1_of_two\t83#3", 13,
-         "Item #1 of two", {kVkS, kShortcutAlt}},
+        {"a # in the caption decides the modifier",
+         "13.Item_#1_of_two\t83#3",
+         13,
+         "Item #1 of two",
+         {kVkS, kShortcutAlt}},
         {"# at the end gives Ctrl", "16.Save\t83#", 16, "Save", {kVkS, kShortcutCtrl}},
         {"code 0 keeps the TAB part in the text", "16.Save\t0#3", 16, "Save\t0#3", {}},
         {"a code that is no number keeps the TAB part", "16.Save\tS", 16, "Save\tS", {}},
         {"a code beyond the virtual keys gives none", "16.Save\t999", 16, "Save\t999", {}},
-        {"ten characters after the TAB are read", "35.New\t0000000045", 35, "New",
-         {kVkInsert, 0}},
+        {"ten characters after the TAB are read", "35.New\t0000000045", 35, "New", {kVkInsert, 0}},
         {"the eleventh is not", "35.New\t00000000045", 35, "New", {4, 0}},
         {"a line without a full stop is its own text", "62Help", 62, "62Help", {}},
         {"no leading number: key 0", "Hello.world", 0, "world", {}},
-        {"the filter key is taken raw", "690.Exchange_files|*.tls|All|*.*", 690,
-         "Exchange_files|*.tls|All|*.*", {}},
-        {"the exercise filter key is taken raw", "861.Exercises_(*.tlt)|*.tlt", 861,
-         "Exercises_(*.tlt)|*.tlt", {}},
-        {"Cyrillic text stays cp1251", std::string("81.Карточки_темы"_cp1251), 81,
-         std::string("Карточки темы"_cp1251), {}},
+        {"the filter key is taken raw",
+         "690.Exchange_files|*.tls|All|*.*",
+         690,
+         "Exchange_files|*.tls|All|*.*",
+         {}},
+        {"the exercise filter key is taken raw",
+         "861.Exercises_(*.tlt)|*.tlt",
+         861,
+         "Exercises_(*.tlt)|*.tlt",
+         {}},
+        {"Cyrillic text stays cp1251",
+         std::string("81.Карточки_темы"_cp1251),
+         81,
+         std::string("Карточки темы"_cp1251),
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,23 +105,12 @@ TEST(LanguageFile, LoadsTextsShortcutsAndBlocks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LanguageTexts texts;
-        auto load = LoadLanguage(FileOf({"; comment line without a key",
-                                         "80.Themes   ",
-                                         "999.not a key of the program",
-                                         "36.&Edit\t113",
-                                         "300.",
-                                         "Fine",
-                                         "Good   ",
-                                         "",
-                                         "1Well,",
-                                         "2try again",
-                                         "",
-                                         "710.Keyboard",
-                                         "English (USA)                00000409",
-                                         "",
-                                         "81.Cards"},
-                                        c.lineEnd),
-                                 {}, texts);
+        auto load = LoadLanguage(
+            FileOf({"; comment line without a key", "80.Themes   ", "999.not a key of the program",
+                    "36.&Edit\t113", "300.", "Fine", "Good   ", "", "1Well,", "2try again", "",
+                    "710.Keyboard", "English (USA)                00000409", "", "81.Cards"},
+                   c.lineEnd),
+            {}, texts);
         EXPECT_TRUE(load.ok());
         EXPECT_EQ(load.keys, (std::vector<int>{80, 36, 300, 710, 81}));
         EXPECT_EQ(texts.Text(80), "Themes");
@@ -130,8 +142,8 @@ TEST(LanguageFile, OkCaptionBlockKeepsThirtyEntries) {
 }
 
 TEST(LanguageFile, ShortcutSwitches) {
-    const std::string file = FileOf({"30.&Train\t13", "36.&Edit\t113", "37.&Delete\t46",
-                                     "16.&Save\t83#"});
+    const std::string file =
+        FileOf({"30.&Train\t13", "36.&Edit\t113", "37.&Delete\t46", "16.&Save\t83#"});
     struct Case {
         std::string name;
         LanguageLoadOptions options;
@@ -140,8 +152,7 @@ TEST(LanguageFile, ShortcutSwitches) {
         bool gridKeysHaveShortcut;
     } cases[] = {
         {"shortcuts on", {}, {30, 36, 37, 16}, true, true},
-        {"shortcuts off: none, and key 30 is not read", {true, false}, {36, 37, 16}, false,
-         false},
+        {"shortcuts off: none, and key 30 is not read", {true, false}, {36, 37, 16}, false, false},
         {"grid editing: 36 and 37 lose theirs", {false, true}, {30, 36, 37, 16}, true, false},
     };
     for (const auto& c : cases) {
@@ -171,8 +182,8 @@ TEST(LanguageFile, MissingKeysAndFilesKeepPreviousTexts) {
     EXPECT_EQ(texts.Text(81), "Cards");
     EXPECT_EQ(texts.Shortcut(35), (MenuShortcut{kVkInsert, 0}));
 
-    auto missing = LoadLanguageFile(std::filesystem::path(::testing::TempDir()) / "no-TL9.lng", {},
-                                    texts);
+    auto missing =
+        LoadLanguageFile(std::filesystem::path(::testing::TempDir()) / "no-TL9.lng", {}, texts);
     EXPECT_FALSE(missing.ok());
     EXPECT_NE(missing.error.find("no-TL9.lng"), std::string::npos);
     EXPECT_TRUE(missing.keys.empty());

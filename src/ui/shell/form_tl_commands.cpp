@@ -1,0 +1,396 @@
+// The commands of the main window: the action list, the main menu, the tool bar, the three
+// pop-up menus and the tray icon, and the handlers of the window's own commands.
+#include <QAction>
+#include <QLabel>
+#include <QScreen>
+#include <QTableView>
+#include <QTableWidget>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include "model/language/language_file.h"
+#include "model/language/language_keys.h"
+#include "model/shell/user_dialogs.h"
+#include "model/shell/window_layout.h"
+#include "ui/shell/form_scrn.h"
+#include "ui/shell/form_sizes.h"
+#include "ui/shell/form_tl.h"
+#include "ui/shell/place_dialog.h"
+#include "ui/shell/symbol_icon.h"
+#include "ui/shell/text_edge.h"
+#include "ui/shell/virtual_keys.h"
+
+namespace tamarel {
+
+namespace {
+
+using Handler = void (TFormTL::*)();
+
+// A command: the action (or handler) that holds its state, and the menu items and tool
+// buttons that run it.
+struct CommandSpec {
+    const char* name;
+    std::initializer_list<const char*> controls;
+    Handler handler;
+};
+
+const Handler kNotBuiltYet = nullptr;  // present with caption and shortcut; does nothing yet
+
+// Menu item lists; "-" is a separator. The recent databases go in at index 14 of the first menu.
+struct MenuSpec {
+    const char* name;
+    std::initializer_list<const char*> items;
+};
+
+const MenuSpec kMainMenu[] = {
+    {"N1", {"nmCtrlS", "nmDBSave", "nmDBRestore", "nmDBClear", "-", "nmNewBase", "nmOpenBase", "-", "nmExport",
+            "nmImport", "-", "nmPrint", "mn_PodkPrint", "-", "-", "NM_Close"}},
+    {"N3", {"NM_Enter", "NM_EnterErr", "-", "NM_Insert", "NM_Delete", "RealCorrection", "-", "NM_SelectAll",
+            "NM_ClearAll", "-", "NMNotes", "NM_Advice", "NM_CtrlF3", "NMItem_Nashi", "-", "NM_Find", "NM_Dict",
+            "NM_Book", "-", "NM_Podkid", "NM_Sufler", "-", "NM_Stat"}},
+    {"N4", {"NM_Correct", "NM_Order", "NM_Spell", "NM_TextO", "-", "NM_Dct1", "NM_CardRange", "-", "NM_Diag"}},
+    {"N3_2", {"NM_Setup", "NM_StdSetup", "-", "NM_Russian", "NM_English", "NM_Ukranian", "-", "NM_Help",
+              "NM_Hello", "NM_UpdateTL", "NM_AboutPG"}},
+};
+
+const MenuSpec kPopupMenus[] = {
+    {"PopupMenu1", {"pp_Find", "pp_FindDct", "pp_AddDct", "pp_CardRange", "-", "pp_New", "pp_Del",
+                    "pp_ChangeWords", "popupRealCorrection", "-", "pp_Notes", "pp_Comm", "pp_CtrlF3", "-",
+                    "pp_ShiftEnter"}},
+    {"PopupMenu2", {"pp2_Sufler", "pp2_ShowSufler", "pp2_PauseSufler", "pp2_ExitSufler", "-", "pp2_CallDict",
+                    "pp2_Print", "-", "pp2_ExitFV", "pp2_ExitTL"}},
+    {"PopupMenu3", {"pp3_Nashi", "pp3_Notes"}},
+};
+
+// Tool bar buttons in order, with the symbol each shows.
+struct ToolSpec {
+    const char* name;
+    char16_t symbol;
+};
+const ToolSpec kToolBar[] = {
+    {"ToolButton_Save", u'\u25A0'},  {"-", 0},
+    {"ToolButtonOpen", u'\u25B6'},   {"ToolButtonHelp", u'\u2716'},   {"ToolButton_find", u'\u2315'},
+    {"ToolButton_stdsetup", u'\u266B'}, {"ToolButtonPodkid", u'\u2B08'}, {"ToolButton_book", u'\u2630'},
+    {"-", 0},
+    {"ToolButton_del", u'\u2611'},   {"ToolButtonOrder", u'\u21C4'},  {"ToolButton_Spel", u'\u270E'},
+    {"ToolButtonTextO", u'\u00B6'},  {"ToolButtonDct1", u'\u2263'},   {"ToolButtonDict", u'\u2139'},
+    {"ToolButtonDiag", u'\u2581'},   {"bbNashi", u'\u03A3'},          {"-", 0},
+    {"ToolButton_Exp", u'\u2197'},   {"ToolButton_Imp", u'\u2199'},   {"ToolButton_Prn", u'\u2399'},
+    {"ToolButton_F4", u'\u21C6'},
+};
+
+}  // namespace
+
+void TFormTL::BuildCommands() {
+    const CommandSpec commands[] = {
+        {"ActionEnter1", {"NM_Enter", "ToolButtonOpen"}, kNotBuiltYet},
+        {"ActionEnterErr", {"NM_EnterErr", "ToolButtonHelp"}, kNotBuiltYet},
+        {"ActionFind", {"NM_Find", "pp_Find", "ToolButton_find"}, kNotBuiltYet},
+        {"ActionSufler", {"NM_Sufler", "ToolButton_stdsetup"}, kNotBuiltYet},
+        {"ActionPodkid", {"NM_Podkid", "ToolButtonPodkid"}, kNotBuiltYet},
+        {"ActionBook", {"NM_Book", "ToolButton_book"}, kNotBuiltYet},
+        {"NM_TextOClick", {"NM_TextO", "ToolButtonTextO"}, kNotBuiltYet},
+        {"ActionOrder", {"NM_Order", "ToolButtonOrder"}, kNotBuiltYet},
+        {"ActionCorr", {"NM_Correct", "ToolButton_del"}, kNotBuiltYet},
+        {"ActionDct1", {"NM_Dct1", "ToolButtonDct1"}, kNotBuiltYet},
+        {"ActionSpell", {"NM_Spell", "ToolButton_Spel"}, kNotBuiltYet},
+        {"ActionCardRange", {"NM_CardRange", "pp_CardRange"}, kNotBuiltYet},
+        {"ActionDict", {"NM_Dict", "pp_FindDct", "pp2_CallDict", "ToolButtonDict"}, kNotBuiltYet},
+        {"pp_AddDctClick", {"pp_AddDct"}, kNotBuiltYet},
+        {"ActionDiag", {"NM_Diag", "ToolButtonDiag"}, kNotBuiltYet},
+        {"ActionStat", {"NM_Stat", "bbNashi"}, kNotBuiltYet},
+        {"ActionNashi", {"NMItem_Nashi", "pp3_Nashi"}, kNotBuiltYet},
+        {"ActionNotes", {"NMNotes", "pp_Notes", "pp3_Notes"}, kNotBuiltYet},
+        {"ActionComments", {"NM_Advice", "pp_Comm"}, kNotBuiltYet},
+        {"ActionNew", {"NM_Insert", "pp_New"}, kNotBuiltYet},
+        {"ActionDel", {"NM_Delete", "pp_Del"}, kNotBuiltYet},
+        {"pp_ChangeWordsClick", {"pp_ChangeWords"}, kNotBuiltYet},
+        {"RealCorrectionClick", {"RealCorrection", "popupRealCorrection"}, kNotBuiltYet},
+        {"NM_CtrlF3Click", {"NM_CtrlF3", "pp_CtrlF3"}, kNotBuiltYet},
+        {"pp_ShiftEnterClick", {"pp_ShiftEnter"}, kNotBuiltYet},
+        {"NM_SelectAllClick", {"NM_SelectAll"}, kNotBuiltYet},
+        {"NM_ClearAllClick", {"NM_ClearAll"}, kNotBuiltYet},
+        {"ActionExport", {"nmExport", "ToolButton_Exp"}, kNotBuiltYet},
+        {"ActionImport", {"nmImport", "ToolButton_Imp"}, kNotBuiltYet},
+        {"nmPrintClick", {"nmPrint", "ToolButton_Prn"}, kNotBuiltYet},
+        {"mn_PodkPrintClick", {"mn_PodkPrint", "pp2_Print"}, kNotBuiltYet},
+        {"ActionSave", {"nmCtrlS", "ToolButton_Save"}, kNotBuiltYet},
+        {"nmDBSaveClick", {"nmDBSave"}, kNotBuiltYet},
+        {"nmDBRestoreClick", {"nmDBRestore"}, kNotBuiltYet},
+        {"nmDBClearClick", {"nmDBClear"}, kNotBuiltYet},
+        {"nmNewBaseClick", {"nmNewBase"}, kNotBuiltYet},
+        {"nmOpenBaseClick", {"nmOpenBase"}, kNotBuiltYet},
+        {"NM_SetupClick", {"NM_Setup"}, kNotBuiltYet},
+        {"ActionStd", {"NM_StdSetup"}, &TFormTL::ActionStdExecute},
+        {"NM_RussianClick", {"NM_Russian"}, &TFormTL::NM_RussianClick},
+        {"NM_EnglishClick", {"NM_English"}, &TFormTL::NM_EnglishClick},
+        {"NM_UkranianClick", {"NM_Ukranian"}, &TFormTL::NM_UkranianClick},
+        {"ActionHelp", {"NM_Help"}, &TFormTL::ActionHelpExecute},
+        {"NM_HelloClick", {"NM_Hello"}, &TFormTL::NM_HelloClick},
+        {"NM_UpdateTLClick", {"NM_UpdateTL"}, &TFormTL::NM_UpdateTLClick},
+        {"NM_AboutPGClick", {"NM_AboutPG"}, &TFormTL::NM_AboutPGClick},
+        {"ActionClose", {"NM_Close", "pp2_ExitTL"}, &TFormTL::ActionCloseExecute},
+        {"ToolButton_F4Click", {"ToolButton_F4"}, kNotBuiltYet},
+        {"pp2_SuflerClick", {"pp2_Sufler"}, kNotBuiltYet},
+        {"pp2_ShowSuflerClick", {"pp2_ShowSufler"}, kNotBuiltYet},
+        {"pp2_PauseSuflerClick", {"pp2_PauseSufler"}, kNotBuiltYet},
+        {"pp2_ExitSuflerClick", {"pp2_ExitSufler"}, kNotBuiltYet},
+        {"pp2_ExitFVClick", {"pp2_ExitFV"}, kNotBuiltYet},
+    };
+
+    for (const CommandSpec& spec : commands) {
+        commandControls_.emplace_back(spec.name, std::vector<std::string>(spec.controls.begin(), spec.controls.end()));
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(spec.name));
+        commands_[spec.name] = action;
+        if (spec.handler) connect(action, &QAction::triggered, this, spec.handler);
+        for (const char* control : spec.controls) {
+            const bool toolButton = std::string_view(control).starts_with("ToolButton") || std::string_view(control) == "bbNashi";
+            if (toolButton) {
+                auto* button = new QToolButton(this);
+                button->setObjectName(QLatin1String(control));
+                button->setAutoRaise(true);
+                toolButtons_[control] = button;
+                connect(button, &QToolButton::clicked, action, &QAction::trigger);
+                connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+            } else {
+                auto* item = new QAction(this);
+                item->setObjectName(QLatin1String(control));
+                commands_[control] = item;
+                connect(item, &QAction::triggered, action, &QAction::trigger);
+                // An action's caption, shortcut and state show on the menu items it runs.
+                connect(action, &QAction::changed, item, [item, action] {
+                    item->setEnabled(action->isEnabled());
+                    if (!action->text().isEmpty()) item->setText(action->text());
+                    if (!action->shortcut().isEmpty()) item->setShortcut(action->shortcut());
+                });
+            }
+        }
+    }
+    for (const char* disabledAtStart : {"ActionEnterErr", "ActionSave", "NM_HelloClick"})
+        commands_[disabledAtStart]->setEnabled(false);
+    for (const char* language : {"NM_Russian", "NM_English", "NM_Ukranian"}) commands_[language]->setCheckable(true);
+    // The about item carries the program's name, which no language translates.
+    commands_["NM_AboutPG"]->setText(QStringLiteral("&Tamarel..."));
+    BuildMenus();
+    BuildToolBar();
+    BuildTrayIcon();
+}
+
+void TFormTL::BuildMenus() {
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    auto fill = [this](QMenu* menu, const MenuSpec& spec) {
+        for (const char* item : spec.items) {
+            if (std::string_view(item) == "-") menu->addSeparator();
+            else menu->addAction(commands_.at(item));
+        }
+    };
+    for (const MenuSpec& spec : kMainMenu) {
+        QMenu* menu = menuBar()->addMenu(QString());
+        menu->setObjectName(QLatin1String(spec.name));
+        menus_[spec.name] = menu;
+        fill(menu, spec);
+    }
+    for (const MenuSpec& spec : kPopupMenus) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QLatin1String(spec.name));
+        menus_[spec.name] = menu;
+        fill(menu, spec);
+    }
+    PopupMenu1 = menus_.at("PopupMenu1");
+    PopupMenu2 = menus_.at("PopupMenu2");
+    PopupMenu3 = menus_.at("PopupMenu3");
+    for (QWidget* owner : {static_cast<QWidget*>(LabelTopWord), static_cast<QWidget*>(DBGrid1),
+                           static_cast<QWidget*>(DBGrid2), static_cast<QWidget*>(StringGrid1)}) {
+        owner->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(owner, &QWidget::customContextMenuRequested, this,
+                [this, owner](const QPoint& at) { PopupMenu1->popup(owner->mapToGlobal(at)); });
+    }
+}
+
+void TFormTL::BuildToolBar() {
+    ToolBar1 = addToolBar(QString());
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setIconSize(QSize(20, 20));
+    for (const ToolSpec& spec : kToolBar) {
+        if (std::string_view(spec.name) == "-") {
+            ToolBar1->addSeparator();
+            continue;
+        }
+        QToolButton* button = toolButtons_.at(spec.name);
+        button->setIcon(SymbolIcon(QChar(spec.symbol)));
+        ToolBar1->addWidget(button);
+    }
+    QToolButton* f4 = toolButtons_.at("ToolButton_F4");
+    f4->setMenu(PopupMenu3);
+    f4->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void TFormTL::BuildTrayIcon() {
+    RxTrayIcon1 = new QSystemTrayIcon(SymbolIcon(QChar(u'T')), this);
+    RxTrayIcon1->setObjectName(QStringLiteral("RxTrayIcon1"));
+    RxTrayIcon1->setToolTip(QStringLiteral("Tamarel"));
+    RxTrayIcon1->setContextMenu(PopupMenu2);
+}
+
+QAction* TFormTL::Command(const std::string& name) const {
+    auto it = commands_.find(name);
+    return it == commands_.end() ? nullptr : it->second;
+}
+
+QToolButton* TFormTL::ToolButton(const std::string& name) const {
+    auto it = toolButtons_.find(name);
+    return it == toolButtons_.end() ? nullptr : it->second;
+}
+
+QMenu* TFormTL::Menu(const std::string& name) const {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+// ---- language ----
+
+void TFormTL::LoadLanguage(int language, bool shortcutsOff) {
+    if (language >= 0) state_.settings.interfaceLanguage = language;
+    CheckLanguageItem();
+    LanguageLoadOptions options;
+    options.shortcutsOff = shortcutsOff;
+    LanguageLoad load =
+        LoadLanguageFile(state_.files.Language(state_.settings.interfaceLanguage + 1), options, state_.texts);
+    ApplyLanguageTargets(load.keys, shortcutsOff);
+    if (language >= 0) {
+        state_.db.ForgetLoadedTheme();
+        state_.db.LoadCurrentTheme();
+        ShowCurrentCard();
+    }
+}
+
+void TFormTL::CheckLanguageItem() {
+    const char* items[] = {"NM_Russian", "NM_English", "NM_Ukranian"};
+    for (int i = 0; i < 3; ++i) commands_.at(items[i])->setChecked(i == state_.settings.interfaceLanguage);
+}
+
+void TFormTL::ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsOff) {
+    const std::string_view states[] = {"outside the training display",
+                                       state_.settings.automaticComments ? "automatic comments on" : "automatic comments off",
+                                       state_.settings.columnSwap ? "column swap on" : "column swap off",
+                                       "prompter running"};
+    // In file order: of two keys that set one control, the later wins.
+    for (int key : keys)
+    for (const LanguageTarget& target : TargetsOfKey(key)) {
+        if (target.form != "FormTL") continue;
+        if (!target.when.empty() && std::find(std::begin(states), std::end(states), target.when) == std::end(states))
+            continue;
+        const std::string name(target.control);
+        const QString text = FromBytes(state_.texts.Text(target.key));
+        if (target.role == LanguageRole::Shortcut) {
+            if (QAction* action = Command(name))
+                action->setShortcut(shortcutsOff ? QKeySequence() : KeySequenceOf(state_.texts.Shortcut(target.key)));
+        } else if (target.role == LanguageRole::Caption) {
+            if (QAction* action = Command(name)) action->setText(text);
+            else if (QMenu* menu = Menu(name)) menu->setTitle(text);
+            else if (auto* label = findChild<QLabel*>(QString::fromStdString(name))) label->setText(text);
+            else if (auto* button = findChild<QAbstractButton*>(QString::fromStdString(name))) button->setText(text);
+        } else if (target.role == LanguageRole::Hint) {
+            if (QToolButton* button = ToolButton(name)) button->setToolTip(text);
+            else if (QAction* action = Command(name)) action->setToolTip(text);
+            else if (auto* widget = findChild<QWidget*>(QString::fromStdString(name))) widget->setToolTip(text);
+        }
+    }
+    ShareCommandTexts();
+}
+
+void TFormTL::ShareCommandTexts() {
+    // A menu item or tool button that the language file leaves bare shows what the other
+    // controls of its command show.
+    for (const auto& [name, controls] : commandControls_) {
+        QAction* action = commands_.at(name);
+        QString caption = action->text();
+        for (const std::string& control : controls) {
+            if (QAction* item = Command(control); caption.isEmpty() && item) caption = item->text();
+        }
+        QString hint = action->toolTip() != action->text() ? action->toolTip() : QString();
+        if (hint.isEmpty()) hint = QString(caption).remove(QLatin1Char('&'));
+        for (const std::string& control : controls) {
+            if (QAction* item = Command(control); item && item->text().isEmpty()) item->setText(caption);
+            if (QToolButton* button = ToolButton(control); button && button->toolTip().isEmpty()) button->setToolTip(hint);
+        }
+    }
+}
+
+// ---- the window's own commands ----
+
+void TFormTL::OpenWithDesktop(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file) ||
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())))) {
+        dialogs_.ShowWaitMessage(false);
+        dialogs_.ShowError(Text(700) + StoredPathText(file));
+    }
+}
+
+void TFormTL::ActionHelpExecute() {
+    repaint();
+    OpenWithDesktop(state_.files.help);
+}
+
+void TFormTL::ActionStdExecute() {
+    TFormSizes sizes(state_.texts, this);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Point place = PlaceDialogOver(this, sizes.width(), sizes.height(), true, state_.firstActivationPending);
+    sizes.move(place.left, place.top);
+    if (sizes.exec() != QDialog::Accepted) return;
+    SizeChoice choice = StandardSizeOf(sizes.Choice(), {0, 0, screen.width(), screen.height()});
+    if (choice.maximised) {
+        showMaximized();
+        return;
+    }
+    showNormal();
+    resize(std::max(minimumWidth(), choice.rect.width), std::max(minimumHeight(), choice.rect.height));
+    if (choice.moves) move(choice.rect.left, choice.rect.top);
+}
+
+void TFormTL::NM_HelloClick() { ShowGreeting(); }
+
+void TFormTL::NM_UpdateTLClick() {
+    if (!state_.demoMode) {
+        std::string caption = ToBytes(Command("NM_UpdateTL")->text()).value_or("");
+        if (dialogs_.AskQuestion(caption, Text(490), QuestionButtons::YesNoYesFocused) != Answer::Yes) return;
+    }
+    showMinimized();
+    if (state_.demoMode) {
+        state_.db.ClearUnsavedChanges();
+        state_.db.SetChangedSinceSafetyCopy(false);
+        state_.demoMode = false;
+    } else {
+        state_.db.SetChangedSinceSafetyCopy(true);
+    }
+    OpenWithDesktop(state_.files.webHelp);
+    updateCountdown_ = 12;
+}
+
+void TFormTL::NM_AboutPGClick() {
+    dialogs_.ShowWaitMessage(false);
+    if (!FormScrn) FormScrn = new TFormScrn(state_, this);
+    FormScrn->SetPathHints(FromBytes(Text(145)), FromBytes(Text(146)), FromBytes(Text(147)));
+    Point place = PlaceDialogOver(FormScrn, FormScrn->width(), FormScrn->height(), false, state_.firstActivationPending);
+    FormScrn->move(place.left, place.top);
+    FormScrn->show();
+    greetingTicks_ = kTicksPerGreetingUnit * state_.settings.greetingDuration + kAboutExtraTicks;
+    startupTicks_ = 0;
+    Timer1->start();
+}
+
+void TFormTL::ActionCloseExecute() {
+    closeRequestedByUser_ = false;
+    close();
+}
+
+}  // namespace tamarel

@@ -1,0 +1,244 @@
+// The controls of the main window and how they follow its size.
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "model/database/database.h"
+#include "ui/database/list_models.h"
+#include "ui/shell/colour_scheme.h"
+#include "ui/shell/form_tl.h"
+
+namespace tamarel {
+
+namespace {
+
+constexpr int kListRowHeight = 21;
+constexpr int kListWidth = 281;
+constexpr int kStartupTimerMs = 200;
+constexpr int kSecondaryTimerMs = 1000;
+constexpr int kLearningGridRows = 100;
+constexpr int kSpecialLetterButtons = 16;
+
+QTableView* NewGrid(const char* name, QWidget* parent) {
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->setDefaultSectionSize(kListRowHeight);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setShowGrid(false);
+    grid->setFont(QFont(QStringLiteral("Arial"), -1));
+    return grid;
+}
+
+QLabel* NewLabel(const char* name, const char* style, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setStyleSheet(QLatin1String(style));
+    return label;
+}
+
+// A caption strip above a list (a sunken bevel with its label).
+QFrame* NewStrip(QLabel* caption, std::initializer_list<QLabel*> counters, QWidget* parent) {
+    auto* strip = new QFrame(parent);
+    strip->setFrameShape(QFrame::StyledPanel);
+    strip->setFrameShadow(QFrame::Sunken);
+    strip->setFixedHeight(18);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(1);
+    row->addWidget(caption);
+    for (QLabel* counter : counters) row->addWidget(counter);
+    row->addStretch(1);
+    return strip;
+}
+
+}  // namespace
+
+void TFormTL::BuildControls() {
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(6, 2, 6, 2);
+    auto* listColumn = new QWidget(central);
+    auto* cardSide = new QWidget(central);
+    BuildLists(listColumn);
+    BuildCardSide(cardSide);
+    columns->addWidget(listColumn, 0);
+    columns->addWidget(cardSide, 1);
+    setCentralWidget(central);
+    BuildStatusBar();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kStartupTimerMs);
+    connect(Timer1, &QTimer::timeout, this, &TFormTL::Timer1Timer);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(kSecondaryTimerMs);
+    connect(Timer2, &QTimer::timeout, this, &TFormTL::Timer2Timer);
+}
+
+void TFormTL::BuildLists(QWidget* column) {
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+
+    themeModel_ = NewThemeListModel(state_.db, this);
+    cardModel_ = NewCardListModel(state_.db, this);
+    LabelThemes = NewLabel("LabelThemes", "color: navy; font-size: 9pt;", column);
+    DBGrid1 = NewGrid("DBGrid1", column);
+    DBGrid1->setModel(themeModel_);
+    LabelCards = NewLabel("LabelCards", "color: navy; font-size: 9pt;", column);
+    LabelErr = NewLabel("LabelErr", "color: red; font-size: 12px;", column);
+    LabelDated = NewLabel("LabelDated", "color: fuchsia; font-size: 12px;", column);
+    LabelTotal = NewLabel("LabelTotal", "color: navy; font-size: 12px;", column);
+    DBGrid2 = NewGrid("DBGrid2", column);
+    DBGrid2->setModel(cardModel_);
+
+    // The arrows that move the selected themes or cards, beside the active list.
+    LabelUp = NewLabel("LabelUp", "color: navy;", column);
+    LabelDown = NewLabel("LabelDown", "color: navy;", column);
+    LabelUp->setText(QString(QChar(0x2191)));
+    LabelDown->setText(QString(QChar(0x2193)));
+
+    auto* themeRow = new QHBoxLayout;
+    themeRow->setSpacing(1);
+    auto* arrows = new QVBoxLayout;
+    arrows->addWidget(LabelUp);
+    arrows->addStretch(1);
+    arrows->addWidget(LabelDown);
+    auto* lists = new QVBoxLayout;
+    lists->setSpacing(2);
+    lists->addWidget(NewStrip(LabelThemes, {}, column));
+    lists->addWidget(DBGrid1, 2);
+    lists->addWidget(NewStrip(LabelCards, {LabelErr, LabelDated, LabelTotal}, column));
+    lists->addWidget(DBGrid2, 3);
+    themeRow->addLayout(arrows);
+    themeRow->addLayout(lists);
+    layout->addLayout(themeRow);
+    column->setFixedWidth(kListWidth + 18);
+
+    LabelProc = new QFrame(column);
+    LabelProc->setObjectName(QStringLiteral("LabelProc"));
+    LabelProc->setStyleSheet(QStringLiteral("background: red;"));
+    LabelProc->setFixedHeight(1);
+    LabelProc->hide();
+    layout->addWidget(LabelProc);
+
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { ThemeRowChanged(current.row()); });
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { CardRowChanged(current.row()); });
+}
+
+void TFormTL::BuildCardSide(QWidget* side) {
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+
+    auto* wordBevel = new QFrame(side);
+    wordBevel->setObjectName(QStringLiteral("Bevel1"));
+    wordBevel->setFrameShape(QFrame::StyledPanel);
+    auto* wordRow = new QHBoxLayout(wordBevel);
+    wordRow->setContentsMargins(3, 1, 3, 1);
+    LabelTopWord = NewLabel("LabelTopWord", "color: navy; font-weight: bold;", wordBevel);
+    LabelTopWord->setAlignment(Qt::AlignCenter);
+    LabelTopWord->setWordWrap(true);
+    LabelTopWord->setMinimumHeight(24);
+    ButtonX = new QPushButton(QStringLiteral("X"), wordBevel);
+    ButtonX->setObjectName(QStringLiteral("ButtonX"));
+    ButtonX->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    ButtonX->setFixedSize(22, 22);
+    ButtonX->hide();
+    wordRow->addWidget(LabelTopWord, 1);
+    wordRow->addWidget(ButtonX);
+    layout->addWidget(wordBevel);
+
+    LabelPhone = NewLabel("LabelPhone", "color: green; font-size: 16px;", side);
+    LabelPhone->setAlignment(Qt::AlignCenter);
+    LabelPhone->hide();
+    layout->addWidget(LabelPhone);
+
+    StringGrid1 = new QTableWidget(kLearningGridRows, 2, side);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    StringGrid1->setFocusPolicy(Qt::ClickFocus);
+    StringGrid1->setCursor(Qt::PointingHandCursor);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(StringGrid1, 1);
+
+    PanelNotes = new QWidget(side);
+    PanelNotes->setObjectName(QStringLiteral("PanelNotes"));
+    auto* notes = new QVBoxLayout(PanelNotes);
+    notes->setContentsMargins(0, 0, 0, 0);
+    MemoNotes = new QTextEdit(PanelNotes);
+    MemoNotes->setObjectName(QStringLiteral("MemoNotes"));
+    MemoNotes->setFont(QFont(QStringLiteral("Arial"), 10));
+    notes->addWidget(MemoNotes);
+    PanelNotes->hide();
+    layout->addWidget(PanelNotes);
+
+    PanelSpec = new QWidget(side);
+    PanelSpec->setObjectName(QStringLiteral("PanelSpec"));
+    PanelSpec->setStyleSheet(QStringLiteral("background: teal; color: white;"));
+    auto* letters = new QHBoxLayout(PanelSpec);
+    letters->setContentsMargins(2, 1, 2, 1);
+    for (int i = 1; i <= kSpecialLetterButtons; ++i) {
+        auto* letter = new QLabel(PanelSpec);
+        letter->setObjectName(QStringLiteral("Button%1sp").arg(i));
+        letters->addWidget(letter);
+    }
+    PanelSpec->hide();
+    layout->addWidget(PanelSpec);
+}
+
+void TFormTL::BuildStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    StatusPanel0 = new QLabel(this);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel0->setMinimumWidth(190);
+    StatusPanel1 = new QLabel(this);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel1->setFixedWidth(100);
+    StatusPanel1->setAlignment(Qt::AlignCenter);
+    StatusPanel2 = new QLabel(this);
+    StatusPanel2->setObjectName(QStringLiteral("StatusPanel2"));
+    StatusPanel2->setMinimumWidth(60);
+    StatusPanel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->addWidget(StatusPanel0, 1);
+    statusBar()->addWidget(StatusPanel1);
+    statusBar()->addWidget(StatusPanel2);
+}
+
+void TFormTL::ArrangeOnResize() {
+    // The close button of a training or editing state stands at the word label's corner; no
+    // such state exists before the learning grid can train.
+    ButtonX->setVisible(false);
+    // The arrows stand beside the list that has the focus.
+    const bool cardListActive = DBGrid2->hasFocus();
+    LabelUp->setAlignment(cardListActive ? Qt::AlignBottom : Qt::AlignTop);
+}
+
+void TFormTL::ApplyColourScheme() {
+    ColourScheme scheme{state_.settings.backgroundColour, state_.settings.selectionColour, previousBackground_};
+    ApplyColourSchemeToOpenWindows(scheme);
+    previousBackground_ = state_.settings.backgroundColour;
+}
+
+}  // namespace tamarel

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "model/language/language_keys.h"
+#include "support/model/db_builder.h"
+#include "support/model/scripted_dialogs.h"
+#include "support/model/temp_folder.h"
+#include "ui/shell/form_tl.h"
+
+namespace tamarel {
+namespace {
+
+using testing::Db;
+using testing::ScriptedDialogs;
+using testing::TempFolder;
+
+class FormTLLanguageTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    FixedClock clock{CivilDate{2026, 12, 12}};
+    AppState state{clock, ProgramFilesIn(folder.path()), 1};
+    ScriptedDialogs dialogs;
+
+    void SetUp() override {
+        for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
+            std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name, folder / name);
+        folder.Write("DBEngl.tl", Db().theme("A").card("a").fileBytes());
+    }
+
+    // Every menu item, menu and tool button that shows no text or hint.
+    QStringList Unlabelled(TFormTL& form) {
+        QStringList missing;
+        for (QAction* item : form.menuBar()->findChildren<QAction*>())
+            if (!item->isSeparator() && item->text().isEmpty() && !item->objectName().isEmpty()) missing << item->objectName();
+        for (const char* menu : {"N1", "N3", "N4", "N3_2", "PopupMenu1", "PopupMenu2", "PopupMenu3"}) {
+            if (QMenu* m = form.Menu(menu)) {
+                if (m->title().isEmpty() && std::string_view(menu).starts_with("N")) missing << m->objectName();
+                for (QAction* item : m->actions())
+                    if (!item->isSeparator() && item->text().isEmpty()) missing << item->objectName();
+            }
+        }
+        for (QToolButton* button : form.findChildren<QToolButton*>()) {
+            const QString name = button->objectName();
+            if ((name.startsWith(QLatin1String("ToolButton")) || name == QLatin1String("bbNashi")) && button->toolTip().isEmpty())
+                missing << name;
+        }
+        missing.removeDuplicates();
+        return missing;
+    }
+};
+
+TEST_F(FormTLLanguageTest, EveryLanguageLabelsEveryCommand) {
+    state.commandLine = ParseCommandLine({});
+    TFormTL form(state, dialogs);
+    form.show();
+    const QString expectedFile[] = {QStringLiteral("База"), QStringLiteral("Database"), QStringLiteral("База")};
+    for (int language : {1, 2, 0}) {
+        SCOPED_TRACE(language);
+        form.LoadLanguage(language);
+        EXPECT_EQ(Unlabelled(form), QStringList());
+        EXPECT_TRUE(form.Menu("N1")->title().contains(expectedFile[language]));
+        EXPECT_TRUE(form.Command(language == 0 ? "NM_Russian" : language == 1 ? "NM_English" : "NM_Ukranian")->isChecked());
+        EXPECT_EQ(state.settings.interfaceLanguage, language);
+    }
+    EXPECT_FALSE(form.Command("NM_Help")->shortcut().isEmpty());
+    EXPECT_FALSE(form.LabelThemes->text().isEmpty());
+}
+
+TEST_F(FormTLLanguageTest, MissingFileKeepsTheTexts) {
+    state.commandLine = ParseCommandLine({});
+    TFormTL form(state, dialogs);
+    form.show();
+    form.LoadLanguage(1);
+    const QString caption = form.Command("NM_Help")->text();
+    std::filesystem::remove(folder / "TL3.lng");
+    form.LoadLanguage(2);
+    EXPECT_EQ(form.Command("NM_Help")->text(), caption);
+}
+
+}  // namespace
+}  // namespace tamarel
