@@ -44,7 +44,8 @@ ProgramFiles ProgramFilesIn(const std::filesystem::path& folder) {
     files.settings = WithExtension(files.program, "tlp");
     files.companion = WithExtension(files.program, "tli");
     files.sample = WithExtension(files.program, "smp");
-    files.help = WithExtension(files.program, "chm");
+    // The manual is a web page: "TLmain.htm" (the update page is "TLmaiL.htm").
+    files.help = WithExtension(files.program, "htm");
     std::string web = WithExtension(files.program, "htm").string();
     web[LanguageLetterPosition(files.program)] = 'L';
     files.webHelp = web;

@@ -32,7 +32,7 @@ struct ProgramFiles {
     std::filesystem::path settings;    // "tlp"
     std::filesystem::path companion;   // "tli"
     std::filesystem::path sample;      // "smp": greeting lines
-    std::filesystem::path help;        // "chm"
+    std::filesystem::path help;        // "htm": the manual
     std::filesystem::path webHelp;     // "htm", language letter "L": the update page
     std::filesystem::path news;        // the news page, shown at the first close of a month
     std::filesystem::path languageFlag;  // "ln2": the installer asks for the second language

@@ -117,6 +117,7 @@ void TFormTL::FormActivate() {
     LoadLanguage(-1);
     if (!state_.firstActivationPending) return;
     ApplyColourScheme();
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     themeModel_->Reload();
     const int remembered = state_.settings.currentThemeRow;
     const int row = state_.rememberedRowsApply && remembered > 0 && remembered < state_.db.ThemeCount() ? remembered : 0;
@@ -132,6 +133,7 @@ void TFormTL::Timer1Timer() {
     }
     if (++startupTicks_ <= greetingTicks_) return;
     Timer1->stop();
+    if (FormScrn) FormScrn->close();
     if (state_.demoMode) state_.startupPending = false;
     if (state_.startupPending && !state_.commandLine.hasTimerParameter) {
         if (auto message = TakeFirstStartMessage(std::filesystem::current_path())) {
@@ -165,6 +167,7 @@ void TFormTL::Timer2Timer() {
     }
     if (updateCountdown_ > 0 && --updateCountdown_ <= kUpdateCloseAt) {
         updateCountdown_ = 0;
+        closingByProgram_ = true;
         close();
     }
 }
@@ -216,8 +219,8 @@ void TFormTL::PlaceFromSettings() {
 }
 
 void TFormTL::closeEvent(QCloseEvent* event) {
-    const bool byUser = event->spontaneous() || closeRequestedByUser_;
-    closeRequestedByUser_ = false;
+    const bool byUser = !closingByProgram_;
+    closingByProgram_ = false;
     if (!state_.databaseLoadFailed && !CloseQuery(byUser)) {
         event->ignore();
         return;

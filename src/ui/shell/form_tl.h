@@ -166,7 +166,9 @@ private:
     int greetingTicks_ = 0;  // four times the greeting duration of the settings
     bool firstTickPending_ = true;
     bool commandLineInForce_ = true;  // cleared when the user opens another database
-    bool closeRequestedByUser_ = false;
+    // The program itself closes the window (Exit command, update countdown, failed load): no
+    // quit question. Any other close comes from the user (the close box, Esc in the theme list).
+    bool closingByProgram_ = false;
     int updateCountdown_ = 0;         // seconds left before the update page closes the program
     int rememberedThemeRowAtStart_ = 0;
     int rememberedCardRowAtStart_ = 0;

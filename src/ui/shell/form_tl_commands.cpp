@@ -19,6 +19,7 @@
 #include "model/language/language_keys.h"
 #include "model/shell/user_dialogs.h"
 #include "model/shell/window_layout.h"
+#include "ui/shell/colour_scheme.h"
 #include "ui/shell/form_scrn.h"
 #include "ui/shell/form_sizes.h"
 #include "ui/shell/form_tl.h"
@@ -82,7 +83,7 @@ const ToolSpec kToolBar[] = {
     {"ToolButton_del", u'\u2611'},   {"ToolButtonOrder", u'\u21C4'},  {"ToolButton_Spel", u'\u270E'},
     {"ToolButtonTextO", u'\u00B6'},  {"ToolButtonDct1", u'\u2263'},   {"ToolButtonDict", u'\u2139'},
     {"ToolButtonDiag", u'\u2581'},   {"bbNashi", u'\u03A3'},          {"-", 0},
-    {"ToolButton_Exp", u'\u2197'},   {"ToolButton_Imp", u'\u2199'},   {"ToolButton_Prn", u'\u2399'},
+    {"ToolButton_Exp", u'\u2197'},   {"ToolButton_Imp", u'\u2199'},   {"ToolButton_Prn", u'\u25A4'},
     {"ToolButton_F4", u'\u21C6'},
 };
 
@@ -219,7 +220,7 @@ void TFormTL::BuildToolBar() {
     ToolBar1 = addToolBar(QString());
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
-    ToolBar1->setIconSize(QSize(20, 20));
+    ToolBar1->setIconSize(QSize(16, 16));
     for (const ToolSpec& spec : kToolBar) {
         if (std::string_view(spec.name) == "-") {
             ToolBar1->addSeparator();
@@ -343,6 +344,7 @@ void TFormTL::ActionHelpExecute() {
 
 void TFormTL::ActionStdExecute() {
     TFormSizes sizes(state_.texts, this);
+    tamarel::ApplyColourScheme(&sizes, {state_.settings.backgroundColour, state_.settings.selectionColour, 0});
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     Point place = PlaceDialogOver(this, sizes.width(), sizes.height(), true, state_.firstActivationPending);
     sizes.move(place.left, place.top);
@@ -389,7 +391,7 @@ void TFormTL::NM_AboutPGClick() {
 }
 
 void TFormTL::ActionCloseExecute() {
-    closeRequestedByUser_ = false;
+    closingByProgram_ = true;
     close();
 }
 

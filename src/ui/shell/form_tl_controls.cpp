@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kListRowHeight = 21;
 constexpr int kListWidth = 281;
+constexpr int kArrowWidth = 9;
 constexpr int kStartupTimerMs = 200;
 constexpr int kSecondaryTimerMs = 1000;
 constexpr int kLearningGridRows = 100;
@@ -71,13 +72,17 @@ QFrame* NewStrip(QLabel* caption, std::initializer_list<QLabel*> counters, QWidg
 void TFormTL::BuildControls() {
     auto* central = new QWidget(this);
     auto* columns = new QHBoxLayout(central);
-    columns->setContentsMargins(6, 2, 6, 2);
+    columns->setContentsMargins(2, 2, 2, 2);
+    columns->setSpacing(2);
     auto* listColumn = new QWidget(central);
     auto* cardSide = new QWidget(central);
     BuildLists(listColumn);
     BuildCardSide(cardSide);
     columns->addWidget(listColumn, 0);
     columns->addWidget(cardSide, 1);
+    // At the smallest window only the lists remain; the card side gives up its width.
+    cardSide->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    cardSide->setMinimumWidth(0);
     setCentralWidget(central);
     BuildStatusBar();
 
@@ -113,9 +118,11 @@ void TFormTL::BuildLists(QWidget* column) {
     LabelDown = NewLabel("LabelDown", "color: navy;", column);
     LabelUp->setText(QString(QChar(0x2191)));
     LabelDown->setText(QString(QChar(0x2193)));
+    LabelUp->setFixedWidth(kArrowWidth);
+    LabelDown->setFixedWidth(kArrowWidth);
 
     auto* themeRow = new QHBoxLayout;
-    themeRow->setSpacing(1);
+    themeRow->setSpacing(0);
     auto* arrows = new QVBoxLayout;
     arrows->addWidget(LabelUp);
     arrows->addStretch(1);
@@ -129,7 +136,7 @@ void TFormTL::BuildLists(QWidget* column) {
     themeRow->addLayout(arrows);
     themeRow->addLayout(lists);
     layout->addLayout(themeRow);
-    column->setFixedWidth(kListWidth + 18);
+    column->setFixedWidth(kListWidth + kArrowWidth);
 
     LabelProc = new QFrame(column);
     LabelProc->setObjectName(QStringLiteral("LabelProc"));
