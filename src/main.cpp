@@ -10,6 +10,7 @@
 #include "model/shell/app_state.h"
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
+#include "platform/sound.h"
 #include "ui/shell/form_tl.h"
 #include "ui/shell/form_inplc.h"
 
@@ -66,8 +67,12 @@ int main(int argc, char* argv[]) {
         state.commandLine.file = std::filesystem::absolute(*state.commandLine.file).string();
     }
 
-    TForm_InpLC dialogs(state.settings, state.texts, [&state](int n) { return state.random.Below(n); });
-    TFormTL form(state, dialogs);
+    platform::SoundPlayer sounds;
+    auto playSound = [&state, &sounds](char code) {
+        if (state.settings.soundsOn) sounds.Play(state.files.Sound(code));
+    };
+    TForm_InpLC dialogs(state.settings, state.texts, [&state](int n) { return state.random.Below(n); }, playSound);
+    TFormTL form(state, dialogs, playSound);
     QObject::connect(&instance, &platform::SingleInstance::WakeRequested, &form, &TFormTL::WakeUp);
     if (state.databaseLoadFailed) return 0;
     form.show();

@@ -166,6 +166,16 @@ StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& dat
     return result;
 }
 
+void RememberOpenedDatabase(std::vector<std::string>& recent, const std::string& path, bool demoMode) {
+    auto it = std::find(recent.begin(), recent.end(), path);
+    if (it != recent.end()) {
+        std::rotate(recent.begin(), it, it + 1);
+    } else if (!demoMode) {
+        recent.insert(recent.begin(), path);
+        if (recent.size() > static_cast<std::size_t>(kRecentDatabaseCount)) recent.resize(kRecentDatabaseCount);
+    }
+}
+
 std::optional<FirstStartMessage> TakeFirstStartMessage(const std::filesystem::path& folder) {
     const auto path = folder / kFirstStartFileName;
     FileBytes bytes = ReadWholeFile(path);

@@ -93,6 +93,11 @@ struct StartupLoad {
 StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& databasePath,
                                   const ProgramFiles& files, UserDialogs& dialogs);
 
+// The database now open goes to the top of the recent list: an entry already there moves up
+// (the ones above it move down one); a new one pushes the eighth out, except in demo mode.
+// Paths are stored text (cp1251).
+void RememberOpenedDatabase(std::vector<std::string>& recent, const std::string& path, bool demoMode);
+
 struct FirstStartMessage {
     std::string caption, text;  // cp1251
 };

@@ -37,8 +37,8 @@ QString PathText(const std::filesystem::path& path) { return QString::fromStdStr
 
 }  // namespace
 
-TFormTL::TFormTL(AppState& state, UserDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), state_(state), dialogs_(dialogs) {
+TFormTL::TFormTL(AppState& state, UserDialogs& dialogs, PlaySound playSound, QWidget* parent)
+    : QMainWindow(parent), state_(state), dialogs_(dialogs), playSound_(std::move(playSound)) {
     setObjectName(QStringLiteral("FormTL"));
     setWindowTitle(QStringLiteral("Tamarel"));
     BuildControls();
@@ -82,6 +82,7 @@ void TFormTL::RunStartupSequence() {
         (state_.settings.prompterStartOption != 0 || !state_.commandLine.hasTimerParameter))
         ShowGreeting();
     PlaceFromSettings();
+    if (playSound_) playSound_('1');
     if (state_.databasePath.has_parent_path()) QDir::setCurrent(PathText(state_.databasePath.parent_path()));
     StartupLoad load = LoadDatabaseAtStartup(state_.db, state_.databasePath, state_.files, dialogs_);
     state_.databasePath = load.databasePath;
@@ -124,6 +125,8 @@ void TFormTL::FormActivate() {
     DBGrid1->setCurrentIndex(themeModel_->index(themeModel_->rowCount() - 1, 0));  // scrolls the row into view
     DBGrid1->setCurrentIndex(themeModel_->index(row, 0));
     ShowCurrentCard();
+    RememberOpenedDatabase(state_.companion.recentDatabases, StoredPathText(state_.databasePath), state_.demoMode);
+    ShowRecentItems();
 }
 
 void TFormTL::Timer1Timer() {

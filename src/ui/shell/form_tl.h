@@ -7,6 +7,7 @@
 // form_tl_commands.cpp  the commands: menus, tool bar, pop-up menus and their handlers
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 #include <string>
@@ -41,7 +42,9 @@ class TFormTL : public QMainWindow, private DatabaseViews {
     Q_OBJECT
 public:
     // Runs the start-up sequence: `state.files` and `state.commandLine` must be set.
-    TFormTL(AppState& state, UserDialogs& dialogs, QWidget* parent = nullptr);
+    // `playSound` plays a sound by its code ('1' start, '2' message, '3' warning).
+    using PlaySound = std::function<void(char code)>;
+    TFormTL(AppState& state, UserDialogs& dialogs, PlaySound playSound = {}, QWidget* parent = nullptr);
     ~TFormTL() override;
 
     AppState& State() { return state_; }
@@ -96,6 +99,7 @@ protected:
 private:
     static constexpr int kTicksPerGreetingUnit = 4;  // start-up timer ticks per greeting unit
     static constexpr int kAboutExtraTicks = 300;     // the about window stays this much longer
+    static constexpr int kRecentItemsIndex = 14;     // where the recent databases stand in the first menu
 
     // form_tl_controls.cpp
     void BuildControls();
@@ -113,6 +117,7 @@ private:
     void ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsOff);
     void CheckLanguageItem();
     void ShareCommandTexts();
+    void ShowRecentItems();
     void CommandNotBuiltYet() {}
     void ActionStdExecute();
     void ActionHelpExecute();
@@ -155,6 +160,7 @@ private:
 
     AppState& state_;
     UserDialogs& dialogs_;
+    PlaySound playSound_;
     TextListModel* themeModel_ = nullptr;
     TextListModel* cardModel_ = nullptr;
     TFormScrn* FormScrn = nullptr;
@@ -162,6 +168,7 @@ private:
     std::map<std::string, QToolButton*> toolButtons_;
     std::vector<std::pair<std::string, std::vector<std::string>>> commandControls_;  // command -> its controls
     std::map<std::string, QMenu*> menus_;
+    std::vector<QAction*> recentItems_;
     int startupTicks_ = 0;
     int greetingTicks_ = 0;  // four times the greeting duration of the settings
     bool firstTickPending_ = true;

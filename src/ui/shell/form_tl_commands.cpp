@@ -205,6 +205,17 @@ void TFormTL::BuildMenus() {
         menus_[spec.name] = menu;
         fill(menu, spec);
     }
+    // The eight recent databases stand in the first menu from index 14 on.
+    QMenu* databaseMenu = menus_.at("N1");
+    QAction* before = databaseMenu->actions().value(kRecentItemsIndex);
+    for (int i = 0; i < kRecentDatabaseCount; ++i) {
+        auto* item = new QAction(this);
+        item->setObjectName(QStringLiteral("RecentDatabase%1").arg(i + 1));
+        item->setVisible(false);
+        databaseMenu->insertAction(before, item);
+        recentItems_.push_back(item);
+        connect(item, &QAction::triggered, this, &TFormTL::CommandNotBuiltYet);  // opening another database
+    }
     PopupMenu1 = menus_.at("PopupMenu1");
     PopupMenu2 = menus_.at("PopupMenu2");
     PopupMenu3 = menus_.at("PopupMenu3");
@@ -213,6 +224,15 @@ void TFormTL::BuildMenus() {
         owner->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(owner, &QWidget::customContextMenuRequested, this,
                 [this, owner](const QPoint& at) { PopupMenu1->popup(owner->mapToGlobal(at)); });
+    }
+}
+
+void TFormTL::ShowRecentItems() {
+    const auto& recent = state_.companion.recentDatabases;
+    for (std::size_t i = 0; i < recentItems_.size(); ++i) {
+        const QString caption = i < recent.size() ? FromBytes(recent[i]) : QString();
+        recentItems_[i]->setText(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
+        recentItems_[i]->setVisible(!caption.isEmpty());
     }
 }
 
@@ -301,7 +321,10 @@ void TFormTL::ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsO
             else if (auto* label = findChild<QLabel*>(QString::fromStdString(name))) label->setText(text);
             else if (auto* button = findChild<QAbstractButton*>(QString::fromStdString(name))) button->setText(text);
         } else if (target.role == LanguageRole::Hint) {
-            if (QToolButton* button = ToolButton(name)) button->setToolTip(text);
+            if (QToolButton* button = ToolButton(name)) {
+                button->setToolTip(text);
+                button->setToolTipDuration(HintHidePause(static_cast<int>(text.size())));
+            }
             else if (QAction* action = Command(name)) action->setToolTip(text);
             else if (auto* widget = findChild<QWidget*>(QString::fromStdString(name))) widget->setToolTip(text);
         }

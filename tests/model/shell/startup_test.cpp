@@ -131,6 +131,31 @@ TEST_F(StartupLoadTest, UnreadableExistingFileIsNeverDeleted) {
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
+TEST(Startup, OpenedDatabaseGoesToTheTopOfTheRecentList) {
+    using List = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        List before;
+        std::string path;
+        bool demo;
+        List after;
+    } cases[] = {
+        {"already there moves up", {"a", "b", "c"}, "c", false, {"c", "a", "b"}},
+        {"already first stays", {"a", "b"}, "a", false, {"a", "b"}},
+        {"new goes on top", {"a", "b"}, "n", false, {"n", "a", "b"}},
+        {"new pushes the eighth out", {"1", "2", "3", "4", "5", "6", "7", "8"}, "n", false,
+         {"n", "1", "2", "3", "4", "5", "6", "7"}},
+        {"demo database is not added", {"a"}, "demo", true, {"a"}},
+        {"empty list", {}, "n", false, {"n"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        List recent = c.before;
+        RememberOpenedDatabase(recent, c.path, c.demo);
+        EXPECT_EQ(recent, c.after);
+    }
+}
+
 TEST(Startup, FirstStartMessageIsTakenOnce) {
     TempFolder folder;
     folder.Write("start_tl.1st", "Welcome   \r\nFirst line|second line  \r\nignored\r\n");

@@ -36,12 +36,13 @@ protected:
     QStringList Unlabelled(TFormTL& form) {
         QStringList missing;
         for (QAction* item : form.menuBar()->findChildren<QAction*>())
-            if (!item->isSeparator() && item->text().isEmpty() && !item->objectName().isEmpty()) missing << item->objectName();
+            if (!item->isSeparator() && item->isVisible() && item->text().isEmpty() && !item->objectName().isEmpty())
+                missing << item->objectName();
         for (const char* menu : {"N1", "N3", "N4", "N3_2", "PopupMenu1", "PopupMenu2", "PopupMenu3"}) {
             if (QMenu* m = form.Menu(menu)) {
                 if (m->title().isEmpty() && std::string_view(menu).starts_with("N")) missing << m->objectName();
                 for (QAction* item : m->actions())
-                    if (!item->isSeparator() && item->text().isEmpty()) missing << item->objectName();
+                    if (!item->isSeparator() && item->isVisible() && item->text().isEmpty()) missing << item->objectName();
             }
         }
         for (QToolButton* button : form.findChildren<QToolButton*>()) {
@@ -62,7 +63,7 @@ TEST_F(FormTLLanguageTest, EveryLanguageLabelsEveryCommand) {
     for (int language : {1, 2, 0}) {
         SCOPED_TRACE(language);
         form.LoadLanguage(language);
-        EXPECT_EQ(Unlabelled(form), QStringList());
+        EXPECT_EQ(Unlabelled(form).join(QStringLiteral(", ")).toStdString(), "");
         EXPECT_TRUE(form.Menu("N1")->title().contains(expectedFile[language]));
         EXPECT_TRUE(form.Command(language == 0 ? "NM_Russian" : language == 1 ? "NM_English" : "NM_Ukranian")->isChecked());
         EXPECT_EQ(state.settings.interfaceLanguage, language);

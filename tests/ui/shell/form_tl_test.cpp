@@ -118,6 +118,8 @@ TEST_F(FormTLTest, SettingsAreWrittenAtCloseAndRememberTheRows) {
                                           SettingsReadMode::TakeDatabasePath, true, {}, {});
     EXPECT_TRUE(load.settingsFileRead);
     EXPECT_EQ(load.settings.currentThemeRow, 1);
+    ASSERT_FALSE(load.companion.recentDatabases.empty());
+    EXPECT_EQ(load.companion.recentDatabases[0], (folder / "DBEngl.tl").string());
 }
 
 TEST_F(FormTLTest, DatabaseThatCannotBeLoadedClosesTheWindow) {
