@@ -72,7 +72,7 @@ void Database::ReplaceTagValue(long start, std::string_view tag, std::string_vie
 }
 
 int Database::TagNumber(long start, std::string_view tag) const {
-    return std::max(0, LeadingInteger(TagValue(start, tag), -1));
+    return std::max(0, LeadingInteger(TagValue(start, tag)).value_or(-1));
 }
 
 bool Database::IsRecordStart(std::size_t line) const {
@@ -154,7 +154,7 @@ void Database::ReadThemeHeader(long t) {
     theme_.wordFontSize = TagNumber(t, tags::kFontSize);
     theme_.wordCharset = TagNumber(t, tags::kCharset);
     std::string_view interval = TagValue(t, tags::kInterval);
-    theme_.interval = std::max(0, LeadingInteger(interval));
+    theme_.interval = std::max(0, LeadingInteger(interval).value_or(0));
     theme_.notes.assign(interval.find('#') == std::string_view::npos ? std::string_view() : TailOf(interval));
     theme_.increment = TagNumber(t, tags::kIncrement);
     theme_.repetitionsToLearn = TagNumber(t, tags::kToLearn);
@@ -306,12 +306,12 @@ int Database::CardKind() const {
 }
 
 int Database::CardState(long cardLine) const {
-    int errors = std::max(0, LeadingInteger(TagValue(cardLine, tags::kErrors)));
+    int errors = std::max(0, LeadingInteger(TagValue(cardLine, tags::kErrors)).value_or(0));
     if (errors != 0) return errors;
     if (theme_.repetitionsToLearn == 0) return 0;
     const CivilDate today = Today();
     long days = DaysFromCivil(today) - DaysFromCivil(StoredDateOr(TagValue(cardLine, tags::kDate), today));
-    long passed = std::max(0, LeadingInteger(TagValue(cardLine, tags::kPassed)));
+    long passed = std::max(0, LeadingInteger(TagValue(cardLine, tags::kPassed)).value_or(0));
     long limit = passed * theme_.increment + theme_.interval;
     return limit >= days ? 0 : kOverdue;
 }

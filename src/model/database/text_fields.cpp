@@ -1,6 +1,8 @@
 #include "model/database/text_fields.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 #include "model/language/key_tables.h"
 
@@ -45,6 +47,19 @@ BracketSplit TakeBrackets(std::string_view text) {
         result.text = std::move(joined);
     }
     return result;
+}
+
+std::optional<int> LeadingInteger(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
+    if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') return std::nullopt;
+    long long value = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
+        value = std::min<long long>(value * 10 + (text[pos] - '0'), 1LL << 40);
+    if (negative) value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 bool LatinMajority(std::string_view text) {

@@ -1,6 +1,7 @@
 // Reading the parts of a stored value: "#" separates sub-fields, "[...]" holds transcriptions.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ struct BracketSplit {
 };
 // Takes out every "[...]" group that opens before the first "]" still in the text.
 BracketSplit TakeBrackets(std::string_view text);
+
+// The leading decimal integer of a text (blanks, an optional sign, then digits), saturated to
+// the int range; nothing when no digit stands there.
+std::optional<int> LeadingInteger(std::string_view text);
 
 // True when at least as many of the text's characters are on the Latin keys as on the Cyrillic
 // ones (cp1251 bytes, counted against the keyboard key tables).

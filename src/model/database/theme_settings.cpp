@@ -1,27 +1,12 @@
 #include "model/database/theme_settings.h"
 
+#include "model/database/text_fields.h"
+
 #include <algorithm>
 #include <climits>
 #include <vector>
 
 namespace tamarel {
-
-int LeadingInteger(std::string_view text, int empty) {
-    std::size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ') ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
-    if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') return empty;
-    long long value = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-        value = value * 10 + (text[pos] - '0');
-        if (value > INT_MAX) value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
 
 namespace {
 
@@ -61,13 +46,13 @@ void UnpackThemeOptions(std::string_view packed, ThemeSettings& s) {
     std::string_view letters = parts[1].substr(0, kSpecialLetterCount);
     s.specialLetters = Padded(letters, kSpecialLetterCount) + std::string(kSpecialLetterCount + 1, ' ');
     s.specialLetterFont.assign(parts[1].size() > kSpecialLetterCount ? parts[1].substr(kSpecialLetterCount) : "");
-    s.specialLetterCharset = parts.size() > 2 ? std::max(0, LeadingInteger(parts[2])) : 0;
+    s.specialLetterCharset = parts.size() > 2 ? std::max(0, LeadingInteger(parts[2]).value_or(0)) : 0;
     if (parts.size() <= 3) {
         s.nativeFont = "Verdana";
         s.nativeCharset = 204;
         return;
     }
-    s.nativeCharset = LeadingInteger(Trimmed(parts[3].substr(0, 3)), 204);
+    s.nativeCharset = LeadingInteger(Trimmed(parts[3].substr(0, 3))).value_or(204);
     s.nativeFont.assign(parts[3].size() > 3 ? parts[3].substr(3) : "Verdana");
     if (parts.size() > 4 && parts[4].size() >= 4) {
         s.foreignKeyboard.assign(parts[4].substr(0, 2));

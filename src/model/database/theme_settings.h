@@ -42,8 +42,5 @@ void UnpackThemeOptions(std::string_view packed, ThemeSettings& settings);
 // keyboards(4). The panel character set is 0 for a "PhoneticTM" panel font.
 std::string PackThemeOptions(const ThemeSettings& settings);
 
-// The leading decimal integer of a text (an optional sign, then digits); `empty` when the text
-// holds no digits at its start, clamped to the int range.
-int LeadingInteger(std::string_view text, int empty = 0);
 
 }  // namespace tamarel

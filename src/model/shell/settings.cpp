@@ -1,5 +1,7 @@
 #include "model/shell/settings.h"
 
+#include "model/database/text_fields.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>

@@ -1,5 +1,7 @@
 #include "model/shell/settings_fields.h"
 
+#include "model/database/text_fields.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -57,22 +59,6 @@ std::string DescrambleText(std::string_view stored) {
         previous = plain[i];
     }
     return plain;
-}
-
-std::optional<int> LeadingInteger(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = i < text.size() && text[i] == '-';
-    if (negative) ++i;
-    long long value = 0;
-    bool anyDigit = false;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        anyDigit = true;
-        value = std::min<long long>(value * 10 + (text[i] - '0'), 1LL << 40);
-    }
-    if (!anyDigit) return std::nullopt;
-    if (negative) value = -value;
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 void FieldWriter::Number(int value) {

@@ -78,8 +78,5 @@ class FieldReader {
     std::size_t position_ = 0;
 };
 
-// The leading decimal integer of `text` ("-" allowed), saturated to the int range;
-// nothing when it holds no digits there.
-std::optional<int> LeadingInteger(std::string_view text);
 
 }  // namespace tamarel

@@ -139,14 +139,14 @@ TEST(ThemeOptions, PacksInTheStoredLayout) {
     EXPECT_EQ(back.specialLetterFont, "PhoneticTM");
 }
 
-TEST(ThemeOptions, LeadingInteger) {
+TEST(TextFields, LeadingInteger) {
     struct Case {
         std::string_view text;
         int value;
     } cases[] = {{"12", 12}, {"12abc", 12}, {"-5", -5}, {"", -1}, {"x1", -1}, {"99999999999", 2147483647}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(LeadingInteger(c.text, -1), c.value);
+        EXPECT_EQ(LeadingInteger(c.text).value_or(-1), c.value);
     }
 }
 
