@@ -36,7 +36,7 @@ using Handler = void (TFormTL::*)();
 
 // A command: the action (or handler) that holds its state, and the menu items and tool
 // buttons that run it.
-struct CommandSpec {
+struct CommandDef {
     const char* name;
     std::initializer_list<const char*> controls;
     Handler handler;
@@ -45,12 +45,12 @@ struct CommandSpec {
 const Handler kNotBuiltYet = nullptr;  // present with caption and shortcut; does nothing yet
 
 // Menu item lists; "-" is a separator. The recent databases go in at index 14 of the first menu.
-struct MenuSpec {
+struct MenuDef {
     const char* name;
     std::initializer_list<const char*> items;
 };
 
-const MenuSpec kMainMenu[] = {
+const MenuDef kMainMenu[] = {
     {"N1", {"nmCtrlS", "nmDBSave", "nmDBRestore", "nmDBClear", "-", "nmNewBase", "nmOpenBase", "-", "nmExport",
             "nmImport", "-", "nmPrint", "mn_PodkPrint", "-", "-", "NM_Close"}},
     {"N3", {"NM_Enter", "NM_EnterErr", "-", "NM_Insert", "NM_Delete", "RealCorrection", "-", "NM_SelectAll",
@@ -61,7 +61,7 @@ const MenuSpec kMainMenu[] = {
               "NM_Hello", "NM_UpdateTL", "NM_AboutPG"}},
 };
 
-const MenuSpec kPopupMenus[] = {
+const MenuDef kPopupMenus[] = {
     {"PopupMenu1", {"pp_Find", "pp_FindDct", "pp_AddDct", "pp_CardRange", "-", "pp_New", "pp_Del",
                     "pp_ChangeWords", "popupRealCorrection", "-", "pp_Notes", "pp_Comm", "pp_CtrlF3", "-",
                     "pp_ShiftEnter"}},
@@ -71,11 +71,11 @@ const MenuSpec kPopupMenus[] = {
 };
 
 // Tool bar buttons in order, with the symbol each shows.
-struct ToolSpec {
+struct ToolDef {
     const char* name;
     char16_t symbol;
 };
-const ToolSpec kToolBar[] = {
+const ToolDef kToolBar[] = {
     {"ToolButton_Save", u'\u25A0'},  {"-", 0},
     {"ToolButtonOpen", u'\u25B6'},   {"ToolButtonHelp", u'\u2716'},   {"ToolButton_find", u'\u2315'},
     {"ToolButton_stdsetup", u'\u266B'}, {"ToolButtonPodkid", u'\u2B08'}, {"ToolButton_book", u'\u2630'},
@@ -90,7 +90,7 @@ const ToolSpec kToolBar[] = {
 }  // namespace
 
 void TFormTL::BuildCommands() {
-    const CommandSpec commands[] = {
+    const CommandDef commands[] = {
         {"ActionEnter1", {"NM_Enter", "ToolButtonOpen"}, kNotBuiltYet},
         {"ActionEnterErr", {"NM_EnterErr", "ToolButtonHelp"}, kNotBuiltYet},
         {"ActionFind", {"NM_Find", "pp_Find", "ToolButton_find"}, kNotBuiltYet},
@@ -146,13 +146,13 @@ void TFormTL::BuildCommands() {
         {"pp2_ExitFVClick", {"pp2_ExitFV"}, kNotBuiltYet},
     };
 
-    for (const CommandSpec& spec : commands) {
-        commandControls_.emplace_back(spec.name, std::vector<std::string>(spec.controls.begin(), spec.controls.end()));
+    for (const CommandDef& def : commands) {
+        commandControls_.emplace_back(def.name, std::vector<std::string>(def.controls.begin(), def.controls.end()));
         auto* action = new QAction(this);
-        action->setObjectName(QLatin1String(spec.name));
-        commands_[spec.name] = action;
-        if (spec.handler) connect(action, &QAction::triggered, this, spec.handler);
-        for (const char* control : spec.controls) {
+        action->setObjectName(QLatin1String(def.name));
+        commands_[def.name] = action;
+        if (def.handler) connect(action, &QAction::triggered, this, def.handler);
+        for (const char* control : def.controls) {
             const bool toolButton = std::string_view(control).starts_with("ToolButton") || std::string_view(control) == "bbNashi";
             if (toolButton) {
                 auto* button = new QToolButton(this);
@@ -187,23 +187,23 @@ void TFormTL::BuildCommands() {
 
 void TFormTL::BuildMenus() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    auto fill = [this](QMenu* menu, const MenuSpec& spec) {
-        for (const char* item : spec.items) {
+    auto fill = [this](QMenu* menu, const MenuDef& def) {
+        for (const char* item : def.items) {
             if (std::string_view(item) == "-") menu->addSeparator();
             else menu->addAction(commands_.at(item));
         }
     };
-    for (const MenuSpec& spec : kMainMenu) {
+    for (const MenuDef& def : kMainMenu) {
         QMenu* menu = menuBar()->addMenu(QString());
-        menu->setObjectName(QLatin1String(spec.name));
-        menus_[spec.name] = menu;
-        fill(menu, spec);
+        menu->setObjectName(QLatin1String(def.name));
+        menus_[def.name] = menu;
+        fill(menu, def);
     }
-    for (const MenuSpec& spec : kPopupMenus) {
+    for (const MenuDef& def : kPopupMenus) {
         auto* menu = new QMenu(this);
-        menu->setObjectName(QLatin1String(spec.name));
-        menus_[spec.name] = menu;
-        fill(menu, spec);
+        menu->setObjectName(QLatin1String(def.name));
+        menus_[def.name] = menu;
+        fill(menu, def);
     }
     // The eight recent databases stand in the first menu from index 14 on.
     QMenu* databaseMenu = menus_.at("N1");
@@ -241,13 +241,13 @@ void TFormTL::BuildToolBar() {
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setIconSize(QSize(16, 16));
-    for (const ToolSpec& spec : kToolBar) {
-        if (std::string_view(spec.name) == "-") {
+    for (const ToolDef& def : kToolBar) {
+        if (std::string_view(def.name) == "-") {
             ToolBar1->addSeparator();
             continue;
         }
-        QToolButton* button = toolButtons_.at(spec.name);
-        button->setIcon(SymbolIcon(QChar(spec.symbol)));
+        QToolButton* button = toolButtons_.at(def.name);
+        button->setIcon(SymbolIcon(QChar(def.symbol)));
         ToolBar1->addWidget(button);
     }
     QToolButton* f4 = toolButtons_.at("ToolButton_F4");
