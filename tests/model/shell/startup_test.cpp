@@ -123,12 +123,15 @@ TEST_F(StartupLoadTest, ThreeFailuresGiveUp) {
     EXPECT_TRUE(load.loadFailed);
 }
 
-TEST_F(StartupLoadTest, UnreadableExistingFileIsNeverDeleted) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-    auto path = folder.Write("Locked.tl", Db().theme("Mine").fileBytes());
-    std::filesystem::permissions(path, std::filesystem::perms::owner_write);
-    LoadDatabaseAtStartup(db, path, files, dialogs);
-    EXPECT_TRUE(std::filesystem::exists(path));
+TEST_F(StartupLoadTest, UnreadableExistingPathIsNeverDeleted) {
+    // Something that exists but cannot be read as a file (even by root): a folder with content.
+    folder.Write("DBEngl.tl", Db().theme("Default").fileBytes());
+    auto path = folder / "Mine.tl";
+    std::filesystem::create_directories(path / "inside");
+    StartupLoad load = LoadDatabaseAtStartup(db, path, files, dialogs);
+    EXPECT_TRUE(std::filesystem::exists(path / "inside"));
+    EXPECT_EQ(load.databasePath, files.DefaultDatabase());
+    EXPECT_TRUE(load.databaseExisted);
 }
 
 TEST(Startup, OpenedDatabaseGoesToTheTopOfTheRecentList) {
