@@ -376,6 +376,8 @@ int TForm_InpLC::RunModal(Mode mode) {
 }
 
 void TForm_InpLC::FormActivate() {
+    // The language may have changed since the last time; a message drew its own OK caption.
+    if (mode_ != Mode::Message && mode_ != Mode::LookUp) bb_OKey->setText(Q(texts_.Text(kOkCaptionText)));
     bb_Cancel->setText(Q(texts_.Text(kCancelCaptionText)));
     BitBtnCancel->setText(Q(texts_.Text(kThirdButtonText)));
     bool question = mode_ == Mode::QuestionYes || mode_ == Mode::QuestionNo;
@@ -450,7 +452,7 @@ void TForm_InpLC::ShowMessage(std::string_view caption, std::string_view text, M
                              : kind == MessageKind::Answer ? OkCaptionKind::AnswerMessage
                                                            : OkCaptionKind::Message;
     std::string okCaption = DrawOkCaption(texts_, captions, randomBelow_);
-    if (!okCaption.empty()) bb_OKey->setText(Q(okCaption));
+    bb_OKey->setText(Q(okCaption.empty() ? texts_.Text(kOkCaptionText) : okCaption));
 
     textAreaMessage_ = kind == MessageKind::TextArea;
     QSize before = size();

@@ -124,18 +124,21 @@ TEST_F(FormInpLC, QuestionButtonSetsFocusAndEnterAnswers) {
         {QuestionButtons::YesNoYesFocused, "bb_OKey", false, Answer::Yes},
         {QuestionButtons::YesNoCancel, "bb_OKey", true, Answer::Yes},
     };
+    texts_.SetText(405, "Yes");  // the language file is read after the dialog was made
     for (const auto& c : cases) {
         SCOPED_TRACE(c.focused);
-        QString focused;
+        QString focused, okCaption;
         bool thirdShown = false;
         WhenShown([&] {
             focused = dialog_.focusWidget()->objectName();
+            okCaption = Find<QPushButton>("bb_OKey")->text();
             thirdShown = Find<QPushButton>("BitBtnCancel")->isVisible();
             QTest::keyClick(dialog_.focusWidget(), Qt::Key_Return);
         });
         EXPECT_EQ(dialog_.AskQuestion("Question", "Go on?", c.buttons), c.enterAnswer);
         EXPECT_EQ(focused, QString::fromLatin1(c.focused));
         EXPECT_EQ(thirdShown, c.thirdShown);
+        EXPECT_EQ(okCaption, QStringLiteral("Yes"));
     }
 }
 
