@@ -29,6 +29,7 @@ namespace {
 constexpr int kMinimumWidth = 296;
 constexpr int kMinimumHeight = 470;
 constexpr int kOffScreenTop = -9999;
+constexpr int kLowestVisibleTop = -100;  // a window above this is off screen
 constexpr int kUpdateCloseAt = 2;  // the update countdown closes the program at this second
 constexpr int kEmptyDatabaseQuestion = 491;
 constexpr int kQuitQuestion = 82;
@@ -59,6 +60,8 @@ void TFormTL::FormCreate() {
     if (state_.commandLine.hasTimerParameter) {
         // Started for the prompter: stay out of sight until the prompter shows itself.
         move(x(), kOffScreenTop);
+        // The icon in the notification area brings the window back.
+        RxTrayIcon1->show();
         Timer1->stop();
         EvaluateEditingLock();
         state_.startupPending = false;
@@ -280,6 +283,7 @@ void TFormTL::CloseDatabase() {
 }
 
 void TFormTL::WakeUp() {
+    if (y() < kLowestVisibleTop) move(x(), std::max(0, state_.settings.mainWindowTop));
     showMinimized();
     showNormal();
     raise();

@@ -260,6 +260,9 @@ void TFormTL::BuildTrayIcon() {
     RxTrayIcon1->setObjectName(QStringLiteral("RxTrayIcon1"));
     RxTrayIcon1->setToolTip(QStringLiteral("Tamarel"));
     RxTrayIcon1->setContextMenu(PopupMenu2);
+    connect(RxTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) WakeUp();
+    });
 }
 
 QAction* TFormTL::Command(const std::string& name) const {

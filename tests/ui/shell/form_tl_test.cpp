@@ -88,6 +88,9 @@ TEST_F(FormTLTest, TimerParameterStartsOffScreenAndQuiet) {
     EXPECT_EQ(form->y(), -9999);
     EXPECT_FALSE(state.startupPending);
     EXPECT_FALSE(form->Timer1->isActive());
+    // Another start (or the tray icon) brings it back on screen.
+    form->WakeUp();
+    EXPECT_GE(form->y(), 0);
 }
 
 TEST_F(FormTLTest, DatabaseOnTheCommandLineKeepsTheDefaultSettings) {
