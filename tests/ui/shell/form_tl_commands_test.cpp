@@ -11,6 +11,7 @@
 #include "support/model/db_builder.h"
 #include "support/model/scripted_dialogs.h"
 #include "support/model/temp_folder.h"
+#include "support/ui/form_tl_fixture.h"
 #include "support/ui/wait.h"
 #include "ui/shell/form_sizes.h"
 #include "ui/shell/form_tl.h"
@@ -24,19 +25,13 @@ using testing::ScriptedDialogs;
 using testing::TempFolder;
 using testing::WaitUntil;
 
-class FormTLCommandsTest : public ::testing::Test {
+class FormTLCommandsTest : public testing::FormTLFixture {
 protected:
-    TempFolder folder;
-    FixedClock clock{CivilDate{2026, 12, 12}};
-    AppState state{clock, ProgramFilesIn(folder.path()), 1};
-    ScriptedDialogs dialogs;
     std::unique_ptr<TFormTL> form;
 
     void SetUp() override {
         folder.Write("DBEngl.tl", Db().theme("A").card("a").fileBytes());
-        state.commandLine = ParseCommandLine({});
-        form = std::make_unique<TFormTL>(state, dialogs);
-        form->show();
+        form = Start();
         state.settings.lastRunMonth = 12;  // no news reminder in these tests
     }
 

@@ -10,6 +10,7 @@
 #include "support/model/db_builder.h"
 #include "support/model/scripted_dialogs.h"
 #include "support/model/temp_folder.h"
+#include "support/ui/form_tl_fixture.h"
 #include "ui/shell/form_tl.h"
 
 namespace tamarel {
@@ -19,13 +20,8 @@ using testing::Db;
 using testing::ScriptedDialogs;
 using testing::TempFolder;
 
-class FormTLLanguageTest : public ::testing::Test {
+class FormTLLanguageTest : public testing::FormTLFixture {
 protected:
-    TempFolder folder;
-    FixedClock clock{CivilDate{2026, 12, 12}};
-    AppState state{clock, ProgramFilesIn(folder.path()), 1};
-    ScriptedDialogs dialogs;
-
     void SetUp() override {
         for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
             std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name, folder / name);
@@ -56,9 +52,8 @@ protected:
 };
 
 TEST_F(FormTLLanguageTest, EveryLanguageLabelsEveryCommand) {
-    state.commandLine = ParseCommandLine({});
-    TFormTL form(state, dialogs);
-    form.show();
+    auto started = Start();
+    TFormTL& form = *started;
     const QString expectedFile[] = {QStringLiteral("База"), QStringLiteral("Database"), QStringLiteral("База")};
     for (int language : {1, 2, 0}) {
         SCOPED_TRACE(language);
@@ -73,9 +68,8 @@ TEST_F(FormTLLanguageTest, EveryLanguageLabelsEveryCommand) {
 }
 
 TEST_F(FormTLLanguageTest, MissingFileKeepsTheTexts) {
-    state.commandLine = ParseCommandLine({});
-    TFormTL form(state, dialogs);
-    form.show();
+    auto started = Start();
+    TFormTL& form = *started;
     form.LoadLanguage(1);
     const QString caption = form.Command("NM_Help")->text();
     std::filesystem::remove(folder / "TL3.lng");

@@ -10,6 +10,7 @@
 #include "support/model/db_builder.h"
 #include "support/model/scripted_dialogs.h"
 #include "support/model/temp_folder.h"
+#include "support/ui/form_tl_fixture.h"
 #include "support/ui/wait.h"
 
 namespace tamarel {
@@ -20,19 +21,8 @@ using testing::ScriptedDialogs;
 using testing::TempFolder;
 using testing::WaitUntil;
 
-class FormTLTest : public ::testing::Test {
+class FormTLTest : public testing::FormTLFixture {
 protected:
-    TempFolder folder;
-    FixedClock clock{CivilDate{2026, 12, 12}};
-    AppState state{clock, ProgramFilesIn(folder.path()), 1};
-    ScriptedDialogs dialogs;
-
-    std::unique_ptr<TFormTL> Start(std::vector<std::string> parameters = {}) {
-        state.commandLine = ParseCommandLine(parameters);
-        auto form = std::make_unique<TFormTL>(state, dialogs);
-        form->show();
-        return form;
-    }
     QString Cell(QTableView* grid, int row) { return grid->model()->index(row, 0).data().toString(); }
 };
 

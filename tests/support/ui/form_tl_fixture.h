@@ -1,0 +1,32 @@
+// A main window started on its own program folder, with scripted answers and a fixed date.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/model/scripted_dialogs.h"
+#include "support/model/temp_folder.h"
+#include "ui/shell/form_tl.h"
+
+namespace tamarel::testing {
+
+class FormTLFixture : public ::testing::Test {
+protected:
+    TempFolder folder;
+    FixedClock clock{CivilDate{2026, 12, 12}};
+    AppState state{clock, ProgramFilesIn(folder.path()), 1};
+    ScriptedDialogs dialogs;
+
+    // Creates the window as the program does (the start-up runs) and shows it.
+    std::unique_ptr<TFormTL> Start(std::vector<std::string> parameters = {}) {
+        state.commandLine = ParseCommandLine(parameters);
+        auto form = std::make_unique<TFormTL>(state, dialogs);
+        form->show();
+        return form;
+    }
+};
+
+}  // namespace tamarel::testing
