@@ -21,8 +21,6 @@ namespace tamarel {
 namespace {
 
 using testing::Db;
-using testing::ScriptedDialogs;
-using testing::TempFolder;
 using testing::WaitUntil;
 
 class FormTLCommandsTest : public testing::FormTLFixture {

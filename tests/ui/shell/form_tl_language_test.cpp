@@ -17,8 +17,6 @@ namespace tamarel {
 namespace {
 
 using testing::Db;
-using testing::ScriptedDialogs;
-using testing::TempFolder;
 
 class FormTLLanguageTest : public testing::FormTLFixture {
 protected:

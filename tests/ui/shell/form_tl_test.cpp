@@ -17,8 +17,6 @@ namespace tamarel {
 namespace {
 
 using testing::Db;
-using testing::ScriptedDialogs;
-using testing::TempFolder;
 using testing::WaitUntil;
 
 class FormTLTest : public testing::FormTLFixture {
