@@ -63,6 +63,13 @@ TEST_F(FormTLLanguageTest, EveryLanguageLabelsEveryCommand) {
     }
     EXPECT_FALSE(form.Command("NM_Help")->shortcut().isEmpty());
     EXPECT_FALSE(form.LabelThemes->text().isEmpty());
+
+    // While the window is inactive its shortcuts are off; the captions stay.
+    form.LoadLanguage(-1, true);
+    EXPECT_TRUE(form.Command("NM_Help")->shortcut().isEmpty());
+    EXPECT_FALSE(form.Command("NM_Help")->text().isEmpty());
+    form.LoadLanguage(-1);
+    EXPECT_EQ(form.Command("NM_Help")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(FormTLLanguageTest, MissingFileKeepsTheTexts) {
