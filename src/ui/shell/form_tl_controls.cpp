@@ -1,4 +1,5 @@
 // The controls of the main window and how they follow its size.
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -118,24 +119,21 @@ void TFormTL::BuildLists(QWidget* column) {
     LabelDown = NewLabel("LabelDown", "color: navy;", column);
     LabelUp->setText(QString(QChar(0x2191)));
     LabelDown->setText(QString(QChar(0x2193)));
-    LabelUp->setFixedWidth(kArrowWidth);
-    LabelDown->setFixedWidth(kArrowWidth);
+    for (QLabel* arrow : {LabelUp, LabelDown}) {
+        arrow->adjustSize();
+        arrow->setFixedWidth(kArrowWidth);
+    }
 
-    auto* themeRow = new QHBoxLayout;
-    themeRow->setSpacing(0);
-    auto* arrows = new QVBoxLayout;
-    arrows->addWidget(LabelUp);
-    arrows->addStretch(1);
-    arrows->addWidget(LabelDown);
+    // The arrows are placed by hand beside the active list (ArrangeOnResize); the lists leave
+    // them a strip on the left.
     auto* lists = new QVBoxLayout;
+    lists->setContentsMargins(kArrowWidth, 0, 0, 0);
     lists->setSpacing(2);
     lists->addWidget(NewStrip(LabelThemes, {}, column));
     lists->addWidget(DBGrid1, 2);
     lists->addWidget(NewStrip(LabelCards, {LabelErr, LabelDated, LabelTotal}, column));
     lists->addWidget(DBGrid2, 3);
-    themeRow->addLayout(arrows);
-    themeRow->addLayout(lists);
-    layout->addLayout(themeRow);
+    layout->addLayout(lists);
     column->setFixedWidth(kListWidth + kArrowWidth);
 
     LabelProc = new QFrame(column);
@@ -149,6 +147,7 @@ void TFormTL::BuildLists(QWidget* column) {
             [this](const QModelIndex& current) { ThemeRowChanged(current.row()); });
     connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { CardRowChanged(current.row()); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { ArrangeOnResize(); });
 }
 
 void TFormTL::BuildCardSide(QWidget* side) {
@@ -237,9 +236,13 @@ void TFormTL::ArrangeOnResize() {
     // The close button of a training or editing state stands at the word label's corner; no
     // such state exists before the learning grid can train.
     ButtonX->setVisible(false);
-    // The arrows stand beside the list that has the focus.
-    const bool cardListActive = DBGrid2->hasFocus();
-    LabelUp->setAlignment(cardListActive ? Qt::AlignBottom : Qt::AlignTop);
+    // The arrows stand beside the list that has the focus: at its top and near its bottom.
+    const QTableView* active = DBGrid2->hasFocus() ? DBGrid2 : DBGrid1;
+    const QRect list = active->geometry();
+    LabelUp->move(0, list.top());
+    LabelDown->move(0, list.bottom() - LabelDown->sizeHint().height());
+    LabelUp->raise();
+    LabelDown->raise();
 }
 
 void TFormTL::ApplyColourScheme() {
