@@ -12,19 +12,7 @@
 
 namespace tamarel::testing {
 
-inline std::string Cp1251(std::string_view utf8) {
-    std::u16string wide;
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t code = lead;
-        int extra = lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        if (extra) code = lead & (extra == 2 ? 0x0F : 0x1F);
-        ++i;
-        for (int k = 0; k < extra; ++k, ++i) code = (code << 6) | (utf8[i] & 0x3F);
-        wide.push_back(static_cast<char16_t>(code));
-    }
-    return EncodeFromUtf16(CodePage::Cp1251, wide).bytes;
-}
+inline std::string Cp1251(std::string_view utf8) { return FromUtf8(CodePage::Cp1251, utf8).bytes; }
 
 struct ThemeHeaderValues {
     std::string stamp = "", runOrder = "0", font = "Verdana", size = "8", charset = "204",
