@@ -30,11 +30,13 @@ RAW_KEYS = {690, 861}
 
 # key: (shortcut or None, Russian, English, Ukrainian)
 TEXTS = {
-    # Main menu and commands of the main window.
+    # Main menu and commands of the main window. The "&" letters of the menu bar (keys 1-4)
+    # differ from each other and from every Alt shortcut (Exit is Alt+X), also as the Latin
+    # letter on the same key of a Russian keyboard.
     1: (None, "&База", "&Database", "&База"),
     2: (None, "&Обучение", "&Learning", "&Навчання"),
-    3: (None, "&Упражнения", "E&xercises", "&Вправи"),
-    4: (None, "&Настройки", "&Options", "&Налаштування"),
+    3: (None, "&Упражнения", "&Exercises", "&Вправи"),
+    4: (None, "&Настройки", "&Options", "На&лаштування"),
     9: (None, "Русский", "Russian (Русский)", "Російська (Русский)"),
     10: (None, "English (Английский)", "English", "English (Англійська)"),
     11: (None, "Українська (Украинский)", "Ukrainian (Українська)", "Українська"),

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "model/language/codepage.h"
 #include "model/language/cp1251_literal.h"
+#include "model/language/key_tables.h"
 #include "model/language/language_keys.h"
 
 namespace tamarel {
@@ -258,6 +261,56 @@ TEST(ShippedLanguageFiles, BlocksFitTheirUse) {
         for (std::size_t i = 0; i < layouts.size(); ++i) {
             ASSERT_GE(layouts[i].size(), 31u) << layouts[i];
             EXPECT_EQ(layouts[i].substr(29, 2), layouts0[i].substr(29, 2));
+        }
+    }
+}
+
+// The virtual keys that open a menu-bar menu with Alt: its "&" letter and, for a Cyrillic
+// letter, the Latin letter on the same key, since a Latin shortcut also answers that key while
+// a Cyrillic layout is active.
+std::set<int> MnemonicKeys(std::string_view caption) {
+    std::set<int> keys;
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        auto letter = static_cast<char>(UpperCp1251(static_cast<unsigned char>(caption[i + 1])));
+        auto isKeyCode = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+        // Letters and digits are their own virtual-key codes; other letters get codes of their
+        // own beyond every virtual key.
+        keys.insert(isKeyCode(letter) ? letter : 0x1000 + static_cast<unsigned char>(letter));
+        if (auto at = key_tables::kCyrillicShort.find(letter); at != std::string_view::npos) {
+            auto latin = static_cast<char>(UpperCp1251(key_tables::kLatinShort[at]));
+            if (isKeyCode(latin)) keys.insert(latin);
+        }
+        break;
+    }
+    return keys;
+}
+
+TEST(ShippedLanguageFiles, AltShortcutsLeaveTheMenuBarMnemonicsFree) {
+    const std::set<std::string_view> menuBar = {"N1", "N3", "N4", "N3_2"};
+    for (const auto& file : LoadShipped()) {
+        SCOPED_TRACE(file.name);
+        std::map<int, int> opener;  // virtual key -> key of the menu or command that takes Alt+it
+        for (const auto& row : LanguageTargets()) {
+            if (row.form != "FormTL") continue;
+            std::set<int> taken;
+            if (row.role == LanguageRole::Caption && menuBar.contains(row.control)) {
+                taken = MnemonicKeys(file.texts.Text(row.key));
+                EXPECT_FALSE(taken.empty()) << row.key << " " << file.texts.Text(row.key);
+            } else if (row.role == LanguageRole::Shortcut) {
+                auto shortcut = file.texts.Shortcut(row.key);
+                if (shortcut.modifiers == kShortcutAlt) taken.insert(shortcut.virtualKey);
+            }
+            for (int vk : taken) {
+                auto [at, fresh] = opener.emplace(vk, row.key);
+                EXPECT_TRUE(fresh || at->second == row.key)
+                    << "Alt+" << std::string(1, char(vk)) << ": keys " << at->second << " and "
+                    << row.key;
+            }
         }
     }
 }
