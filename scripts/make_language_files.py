@@ -149,8 +149,10 @@ TEXTS = {
     # Search window and reports.
     180: (None, "Все темы", "All themes", "Усі теми"),
     181: (None, "Целые слова", "Whole words", "Цілі слова"),
-    182: (None, "Иностранный", "Foreign", "Іноземна"),
-    183: (None, "Родной", "Native", "Рідна"),
+    # Column titles: 182 over column 0 (the pair's first line, the native text), 183 over
+    # column 1 (the foreign text); reports put them over the same columns.
+    182: (None, "Родной", "Native", "Рідна"),
+    183: (None, "Иностранный", "Foreign", "Іноземна"),
     184: (None, "Результаты поиска", "Search results", "Результати пошуку"),
     185: (None, "Искали:", "Searched for:", "Шукали:"),
     186: (None, "Тема:", "Theme:", "Тема:"),

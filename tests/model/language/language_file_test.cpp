@@ -315,6 +315,21 @@ TEST(ShippedLanguageFiles, AltShortcutsLeaveTheMenuBarMnemonicsFree) {
     }
 }
 
+// Column 0 of the learning grid and of the reports holds the pair's first line, the native
+// text; the question of a run is the column-1 text. So the title over column 0 (182) names the
+// native side and the one over column 1 (183) the foreign side, in the words of the direction
+// texts: 400 "foreign - native" while the columns are not swapped, 401 the reverse.
+TEST(ShippedLanguageFiles, ColumnTitlesNameTheSidesOfTheDirectionTexts) {
+    for (const auto& file : LoadShipped()) {
+        SCOPED_TRACE(file.name);
+        const auto& t = file.texts;
+        auto upper = [&](int key) { return UpperCp1251(t.Text(key)); };
+        EXPECT_TRUE(upper(401).starts_with(upper(182))) << t.Text(182) << " / " << t.Text(401);
+        EXPECT_TRUE(upper(400).starts_with(upper(183))) << t.Text(183) << " / " << t.Text(400);
+        EXPECT_TRUE(upper(400).ends_with(upper(182))) << t.Text(182) << " / " << t.Text(400);
+    }
+}
+
 TEST(ShippedLanguageFiles, TextsKeepWhatTheProgramReliesOn) {
     for (const auto& file : LoadShipped()) {
         SCOPED_TRACE(file.name);
