@@ -183,18 +183,20 @@ class Engine {
         return true;
     }
 
-    // A word processor leaves the rest of the marker's formatting group after a section
-    // marker; it would repeat with every copy of the section, so it goes, up to the closing
-    // brace (kept) or the next marker. Returns where the template goes on.
+    // A word processor leaves the rest of the marker's formatting after a section marker; it
+    // would repeat with every copy of the section, so it goes, up to the next brace (kept) or
+    // the next marker. A brace right after the marker ends the marker's own group, and the drop
+    // starts behind it. When the dropped text opens a group ("{\b #D1#}{\f0 \par }"), that
+    // first brace goes with it and the kept one closes the marker's group instead: keeping both
+    // would leave one brace too many in every copy of the section. Returns where the template
+    // goes on.
     std::size_t DropAfterSectionMarker(std::size_t pos, char marker, std::string& out) const {
-        if (pos < template_.size() && template_[pos] == '}') {
-            out.push_back('}');
-            ++pos;
-        }
-        std::size_t brace = template_.find('}', pos);
-        std::size_t next = template_.find(marker, pos);
-        std::size_t stop = std::min(brace, next);
-        return stop == npos ? pos : stop;
+        const bool endsGroup = pos < template_.size() && template_[pos] == '}';
+        const std::size_t from = endsGroup ? pos + 1 : pos;
+        const std::size_t stop = std::min(template_.find('}', from), template_.find(marker, from));
+        if (stop == npos) return pos;
+        if (endsGroup && template_.find('{', from) >= stop) out.push_back('}');
+        return stop;
     }
 
     // Reads the data lines; returns the error message, empty when all went well.
