@@ -76,6 +76,14 @@ std::string WriteReportTitles(ReportDataOut& out, bool columnSwap, const ReportT
     return prefix;
 }
 
+void WriteSearchReportHeader(ReportDataOut& out, const SearchReportHeader& header) {
+    const char* filterField = LatinMajority(header.searchText) ? "FilterF" : "Filter";
+    out.Write("|0:Ttl:" + header.title + "\n");
+    out.Write("|0:" + std::string(filterField) + ":" + header.searchText + "\n");
+    out.Write("|0:Theme:" + header.theme + "\n");
+    out.Write("|0:WordOnly:" + header.wordOnly + "\n");
+}
+
 int WriteWordRecord(ReportDataOut& out, std::string_view cell0, std::string_view cell1,
                     std::string_view prefix, int& runningNumber,
                     const WordRecordSettings& settings) {

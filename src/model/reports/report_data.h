@@ -1,7 +1,8 @@
 // Writing report data files: the field lines that the report engine reads.
 //
 // A word-list report (theme printing, search results, the Podkid list) is four title lines
-// from WriteReportTitles and then one WriteWordRecord line per word pair.
+// from WriteReportTitles and then one WriteWordRecord line per word pair; the search results
+// begin with WriteSearchReportHeader.
 #pragma once
 
 #include <filesystem>
@@ -42,6 +43,20 @@ struct ReportTitleTexts {
 // Writes the global title lines and returns the section prefix of the records: "|2" while the
 // learning grid's columns are swapped, else "|1".
 std::string WriteReportTitles(ReportDataOut& out, bool columnSwap, const ReportTitleTexts& texts);
+
+// The global lines a search report writes before its titles.
+struct SearchReportHeader {
+    std::string title;       // language text 184
+    std::string searchText;  // as typed, in the bytes the search compared
+    std::string theme;       // the current theme's name, or language text 180
+    std::string wordOnly;    // language text 181 when whole words were searched, else empty
+};
+
+// Writes "Ttl", the search text, "Theme" and "WordOnly" as global lines. The search text takes
+// the font of the text it holds: "Filter" (native font) for native text, "FilterF" (foreign
+// font) when it is mostly Latin letters, the same test that puts a word record's foreign text
+// under ":NF:". In the native (Cyrillic) font a German "Straße" would print as "StraЯe".
+void WriteSearchReportHeader(ReportDataOut& out, const SearchReportHeader& header);
 
 inline constexpr int kWordRecordWriteFailed = 11;
 

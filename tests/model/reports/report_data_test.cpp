@@ -53,6 +53,24 @@ TEST(WriteReportTitles, TitlesFollowTheColumnSwap) {
     }
 }
 
+TEST(WriteSearchReportHeader, TheSearchTextTakesTheFieldOfItsFont) {
+    const std::string dom(std::string("дом"_cp1251));
+    struct Case {
+        std::string searchText, field;
+    } cases[] = {
+        {dom, "Filter"},
+        {"Stra\337e", "FilterF"},  // "Straße" in cp1250
+        {"house||" + dom, "FilterF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.searchText);
+        DataBuffer out;
+        WriteSearchReportHeader(out, {"Found", c.searchText, "Home", "words"});
+        EXPECT_EQ(out.text, "|0:Ttl:Found\n|0:" + c.field + ":" + c.searchText +
+                                "\n|0:Theme:Home\n|0:WordOnly:words\n");
+    }
+}
+
 TEST(WriteWordRecord, WritesOneLinePerPair) {
     const std::string dom(std::string("дом"_cp1251));
     const std::string kot(std::string("кот"_cp1251));
