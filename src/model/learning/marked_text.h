@@ -95,11 +95,13 @@ struct MarkedTextOptions {
 // Lays `text` (stored bytes) out into `layout` (cleared first). Every line starts at x = 3 and
 // line j (0-based) at y = j * lineHeight. A line ends where the whole rest fits into
 // width - fontSize - 2 pixels, else at the last break character (blank - = line feed | , ; . : )
-// / \) a little before the measured limit, else just before that limit; a "|" or line feed at
-// or right after that end ends the line instead. Laying out stops at an empty line that no "|"
+// / \) a little before the measured limit, else just before that limit; the first "|" (when
+// there is none, the first line feed) ends the line instead when it stands inside the line or
+// right after it, and is drawn as a blank. Laying out stops at an empty line that no "|"
 // made, and before a second or later line that the row height cannot hold. Blanks at a line's
 // start and after a blank are dropped except in a one-row card. `measure` is called with the
-// style in force: for the rest of the text at each line's start, then for each run.
+// style in force: for the rest of the text (and its beginnings when it does not fit) at each
+// line's start, then for each run.
 void LayOutMarkedText(std::string_view text, const MarkedTextOptions& options,
                       const MeasureText& measure, MarkedTextLayout& layout);
 
