@@ -278,9 +278,10 @@ void Database::SetCardHeadword(std::string_view value) {
 }
 
 void Database::SetCardProgress(long cardLine, std::string_view dateText, int repetitions, int errors) {
+    const std::string date(dateText);  // may be a view into the lines, which a replacement can move
     ReplaceTagValue(cardLine, tags::kPassed, repetitions > 0 ? std::to_string(repetitions) : "");
     ReplaceTagValue(cardLine, tags::kErrors, errors >= 1 ? std::to_string(errors) : "");
-    ReplaceTagValue(cardLine, tags::kDate, dateText);
+    ReplaceTagValue(cardLine, tags::kDate, date);
     MarkChanged();
 }
 

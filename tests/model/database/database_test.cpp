@@ -280,36 +280,51 @@ TEST_F(DatabaseTest, AddThemeHeaderBeforeWithoutACurrentThemeAppendsAWholeHeader
     EXPECT_EQ(db.ThemeRow(), 1);
 }
 
-TEST_F(DatabaseTest, StoreThemeSettingsTakesViewsIntoTheLinesAcrossACompaction) {
+TEST_F(DatabaseTest, ViewsIntoTheLinesMayBePassedToOperationsThatCompactThem) {
     // A theme, one card and two big content lines; erasing the first brings the wasted bytes
-    // one replacement short of compacting, so storing the name compacts the lines. The file
-    // buffer is larger than the allocator ever keeps, so it is unmapped when dropped.
-    Db builder;
-    builder.theme("A", {.font = "Verdana#"}).card("w");
-    const std::string head = builder.fileBytes();
-    const std::size_t headBytes = head.size() - 2 * 16;  // without the line ends
-    const std::size_t second = 17u << 20, first = headBytes + second - 1;
-    const std::size_t size = head.size() + first + 2 + second + 2;
-    auto bytes = std::make_unique<char[]>(size);
-    char* p = bytes.get();
-    std::memcpy(p, head.data(), head.size());
-    p += head.size();
-    std::memset(p, 'x', first);
-    std::memcpy(p + first, "\r\n", 2);
-    p += first + 2;
-    std::memset(p, 'y', second);
-    std::memcpy(p + second, "\r\n", 2);
-    db.ReplaceLines(BaseLines::FromFileBytes(std::move(bytes), size));
-    db.SelectThemeRow(0);
-    db.RefreshViews(true);
-    db.Lines().Erase(16);
-    const char* before = db.Lines()[16].data();
+    // one replacement short of compacting, so the operation's first replacement compacts the
+    // lines. The file buffer is larger than the allocator ever keeps, so it is unmapped then.
+    struct Case {
+        const char* name;
+        std::function<void(Database&)> edit;
+        long line;
+        std::string stored;
+    } cases[] = {
+        {"theme settings",
+         [](Database& d) { d.StoreThemeSettings(d.ThemeNameAt(0), d.TagValue(0, tags::kFont)); }, 3,
+         "F:Verdana#"},
+        {"card progress",
+         [](Database& d) { d.SetCardProgress(12, d.TagValue(12, tags::kDate), 0, 0); }, 13,
+         Cp1251("Д:26.01.02")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db builder;
+        builder.theme("A", {.font = "Verdana#"}).card("w", {}, "26.01.02");
+        const std::string head = builder.fileBytes();
+        const std::size_t headBytes = head.size() - 2 * 16;  // without the line ends
+        const std::size_t second = 17u << 20, first = headBytes + second - 1;
+        const std::size_t size = head.size() + first + 2 + second + 2;
+        auto bytes = std::make_unique<char[]>(size);
+        char* p = bytes.get();
+        std::memcpy(p, head.data(), head.size());
+        p += head.size();
+        std::memset(p, 'x', first);
+        std::memcpy(p + first, "\r\n", 2);
+        p += first + 2;
+        std::memset(p, 'y', second);
+        std::memcpy(p + second, "\r\n", 2);
+        db.ReplaceLines(BaseLines::FromFileBytes(std::move(bytes), size));
+        db.SelectThemeRow(0);
+        db.RefreshViews(true);
+        db.Lines().Erase(16);
+        const char* before = db.Lines()[16].data();
 
-    db.StoreThemeSettings(db.ThemeNameAt(0), db.TagValue(0, tags::kFont));
-    ASSERT_NE(db.Lines()[16].data(), before) << "the lines did not compact";
-    EXPECT_EQ(Line(0), "L:A");
-    EXPECT_EQ(Line(3), "F:Verdana#");
-    EXPECT_EQ(db.Lines()[16].size(), second);
+        c.edit(db);
+        ASSERT_NE(db.Lines()[16].data(), before) << "the lines did not compact";
+        EXPECT_EQ(Line(c.line), c.stored);
+        EXPECT_EQ(db.Lines()[16].size(), second);
+    }
 }
 
 TEST_F(DatabaseTest, NoValueCarriesALineBreakIntoTheFile) {
