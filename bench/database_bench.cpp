@@ -18,6 +18,7 @@
 
 #include "model/database/database.h"
 #include "model/database/database_file.h"
+#include "model/database/format_check.h"
 #include "model/language/cp1251_literal.h"
 #include "model/shell/clock.h"
 
@@ -154,6 +155,15 @@ void BM_RebuildThemeList(benchmark::State& state) {
     }
 }
 
+// The check the start-up runs on every database it opens.
+void BM_CheckDatabaseFormat(benchmark::State& state) {
+    LoadedDatabase loaded = ReadDatabaseFile(DatabasePath());
+    for (auto _ : state) {
+        FormatReport report = CheckDatabaseFormat(loaded.lines);
+        benchmark::DoNotOptimize(report.cards);
+    }
+}
+
 // ---- save ----
 std::filesystem::path SavePath() { return DatabasePath().string() + ".saved"; }
 
@@ -183,6 +193,7 @@ BENCHMARK(BM_Baseline_ReadAndSplitIntoStrings)->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_RebuildThemeList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCurrentTheme10000Cards)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckDatabaseFormat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_WriteStringsWithCrLf)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
             std::cerr << "usage: tamarel --check FILE\n";
             return 2;
         }
-        return RunFormatCheck(argv[2], std::cout);
+        return RunFormatCheck(argv[2], std::cout, std::cerr);
     }
 
     TamarelApplication app(argc, argv);

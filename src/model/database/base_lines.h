@@ -4,7 +4,7 @@
 // Lines are views into one buffer holding the file as it was read, plus an arena for lines
 // written since; a database of 100 000 cards therefore costs about twice its file size and
 // loads with one read and one scan. A view returned by operator[] stays valid until the next
-// change of the list.
+// change of the list: a Replace or Erase may compact the list and move every line's bytes.
 #pragma once
 
 #include <cstddef>

@@ -11,17 +11,18 @@ namespace tamarel {
 namespace {
 
 constexpr int kCardListMinimumRows = 100;
-// The first card can start no earlier than the last of the twelve header lines.
-constexpr long kHeaderLastLine = 11;
 
 std::string_view TrimRight(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
 
+// A tagged line; a line break in the value would split it in the file, so it becomes a blank.
 std::string Tagged(std::string_view tag, std::string_view value) {
     std::string line(tag);
     line += value;
+    std::replace(line.begin() + tag.size(), line.end(), '\r', ' ');
+    std::replace(line.begin() + tag.size(), line.end(), '\n', ' ');
     return line;
 }
 
@@ -36,7 +37,8 @@ CounterTexts FormatCounters(int errors, int overdue, int total) {
 }
 
 std::string StorableContentText(std::string_view text) {
-    std::string stored(TrimRight(text));
+    std::string stored = WithoutLineBreaks(text);
+    stored.resize(TrimRight(stored).size());
     if (stored.size() >= 2 && stored[1] == ':') stored[1] = ' ';
     return stored;
 }
@@ -44,6 +46,14 @@ std::string StorableContentText(std::string_view text) {
 Database::Database(const Clock& clock) : clock_(clock) {}
 
 CivilDate Database::Today() const { return clock_.Today(); }
+
+std::string_view Database::LineAt(long i) const {
+    return i >= 0 && i < static_cast<long>(lines_.size()) ? lines_[i] : std::string_view();
+}
+
+std::string_view Database::ValueAt(long i, std::string_view tag) const {
+    return i >= 0 && lines_.StartsWith(i, tag) ? lines_[i].substr(tag.size()) : std::string_view();
+}
 
 // ---- tagged fields ----
 
@@ -82,20 +92,19 @@ bool Database::IsRecordStart(std::size_t line) const {
 // ---- theme list ----
 
 long Database::ThemeLineOf(int row) const {
-    if (row < 0 || row >= ThemeCount()) return -1;
+    // After the lines were replaced or cleared without a rebuild, a row may point past the end.
+    if (row < 0 || row >= ThemeCount() || themeRows_[row] >= lines_.size()) return -1;
     return themeRows_[row];
 }
 
 std::string_view Database::ThemeNameAt(int row) const {
-    long line = ThemeLineOf(row);
-    return line < 0 ? std::string_view() : lines_[line].substr(tags::kName.size());
+    return ValueAt(ThemeLineOf(row), tags::kName);
 }
 
 int Database::RunOrder() const { return TagNumber(CurrentThemeLine(), tags::kRunOrder); }
 
 bool Database::BookReaderAvailable() const {
-    long t = CurrentThemeLine();
-    return t >= 0 && lines_[t].find('#') != std::string_view::npos;
+    return LineAt(CurrentThemeLine()).find('#') != std::string_view::npos;
 }
 
 std::string Database::StatusText() const {
@@ -106,7 +115,7 @@ std::string Database::StatusText() const {
 
 long Database::CardLineOf(int row) const {
     if (cardRows_.empty()) return -2;
-    if (row < 0 || row >= CardCount()) return -1;
+    if (row < 0 || row >= CardCount() || cardRows_[row].line >= lines_.size()) return -1;
     return cardRows_[row].line;
 }
 
@@ -126,8 +135,7 @@ void Database::SetCardListFocused(bool focused) {
 }
 
 std::string_view Database::CardTitleAt(int row) const {
-    long line = CardLineOf(row);
-    return line < 0 ? std::string_view() : HeadOf(lines_[line].substr(tags::kHeadword.size()));
+    return HeadOf(ValueAt(CardLineOf(row), tags::kHeadword));
 }
 
 // ---- operations ----
@@ -172,8 +180,9 @@ void Database::LoadCurrentTheme() {
         cardRows_.clear();
         errorCards_ = overdueCards_ = 0;
         const long count = static_cast<long>(lines_.size());
-        for (long k = t < 0 ? count : t + kHeaderLastLine; k < count && CardCount() < kCardListLimit; ++k) {
-            if (k > t && lines_.StartsWith(k, tags::kName)) break;
+        // The theme ends at the next "L:" line, even when a damaged header is shorter than twelve.
+        for (long k = t < 0 ? count : t + 1; k < count && CardCount() < kCardListLimit; ++k) {
+            if (lines_.StartsWith(k, tags::kName)) break;
             if (!lines_.StartsWith(k, tags::kHeadword)) continue;
             int state = CardState(k);
             cardRows_.push_back({static_cast<std::uint32_t>(k), state});
@@ -198,8 +207,8 @@ void Database::RefreshViews(bool quiet) {
 }
 
 void Database::AddThemeHeader(std::string_view name, std::string_view font, bool insertBefore) {
-    if (ThemeCount() > 0 && insertBefore) {
-        const long at = CurrentThemeLine();
+    const long at = insertBefore ? CurrentThemeLine() : -1;
+    if (at >= 0) {
         for (std::size_t i = 0; i < tags::kThemeHeader.size(); ++i)
             lines_.Insert(at + i, tags::kThemeHeader[i]);
     } else {
@@ -211,9 +220,11 @@ void Database::AddThemeHeader(std::string_view name, std::string_view font, bool
 }
 
 void Database::StoreThemeSettings(std::string_view name, std::string_view font) {
+    // The name and the font may be views into the lines, which a replacement can move.
+    const std::string nameText(name), fontText(font);
     const long p = CurrentThemeLine();
-    ReplaceTagValue(p, tags::kName, name);
-    ReplaceTagValue(p, tags::kFont, font);
+    ReplaceTagValue(p, tags::kName, nameText);
+    ReplaceTagValue(p, tags::kFont, fontText);
     ReplaceTagValue(p, tags::kFontSize, std::to_string(theme_.wordFontSize));
     ReplaceTagValue(p, tags::kCharset, std::to_string(theme_.wordCharset));
     ReplaceTagValue(p, tags::kRunOrder, std::to_string(theme_.runOrder));
@@ -248,7 +259,7 @@ long Database::AddCard(std::string_view headword, int themeRow, bool insertBefor
         p = static_cast<long>(lines_.size());
     }
     lines_.Insert(p, {Tagged(tags::kHeadword, headword), tags::kDate, tags::kPassed, tags::kErrors,
-                      contentLine});
+                      WithoutLineBreaks(contentLine)});
     if (refresh) {
         RefreshViews(false);
         if (remembered < 0) remembered = std::max(0, CardCount() - 1);
@@ -267,9 +278,10 @@ void Database::SetCardHeadword(std::string_view value) {
 }
 
 void Database::SetCardProgress(long cardLine, std::string_view dateText, int repetitions, int errors) {
+    const std::string date(dateText);  // may be a view into the lines, which a replacement can move
     ReplaceTagValue(cardLine, tags::kPassed, repetitions > 0 ? std::to_string(repetitions) : "");
     ReplaceTagValue(cardLine, tags::kErrors, errors >= 1 ? std::to_string(errors) : "");
-    ReplaceTagValue(cardLine, tags::kDate, dateText);
+    ReplaceTagValue(cardLine, tags::kDate, date);
     MarkChanged();
 }
 
@@ -294,10 +306,8 @@ void Database::RewriteCardContent(const std::vector<std::pair<std::string, std::
 }
 
 int Database::CardKind() const {
-    long t = CurrentThemeLine();
-    long c = CurrentCardLine();
-    if (t < 0 || c < 0 || lines_[t].find('#') != std::string_view::npos) return 0;
-    std::string_view headword = lines_[c].substr(tags::kHeadword.size());
+    if (BookReaderAvailable()) return 0;  // a text-linked theme
+    std::string_view headword = ValueAt(CurrentCardLine(), tags::kHeadword);
     auto hash = headword.find('#');
     if (hash == std::string_view::npos) return 0;
     if (headword.find("#t") != std::string_view::npos) return 3;

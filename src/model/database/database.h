@@ -65,6 +65,7 @@ public:
     // further than the end of the theme; with `replace`, that line gets `newValue`. A card tag
     // ("Д:", "П:", "О:") is looked for only up to the card after the first headword passed, so
     // a card that lacks the line never reads or writes its neighbour's. "" when not found.
+    // A line index outside the list finds nothing and changes nothing.
     std::string_view TagValue(long start, std::string_view tag) const;
     void ReplaceTagValue(long start, std::string_view tag, std::string_view newValue);
     // TagValue as a decimal integer; an empty value reads as -1 and a negative result as 0.
@@ -73,7 +74,8 @@ public:
 
     // ---- theme list ----
     int ThemeCount() const { return static_cast<int>(themeRows_.size()); }
-    // Line index of the theme at `row`; -1 when there is no such theme.
+    // Line index of the theme at `row`; -1 when there is no such theme (or the lines were
+    // replaced since the list was built and the row now points past their end).
     long ThemeLineOf(int row) const;
     long CurrentThemeLine() const { return ThemeLineOf(themeRow_); }
     int ThemeRow() const { return themeRow_; }
@@ -84,7 +86,8 @@ public:
     // ---- card list ----
     int CardCount() const { return static_cast<int>(cardRows_.size()); }
     const std::vector<CardListRow>& CardRows() const { return cardRows_; }
-    // Headword line of the card at `row`: -2 when the theme has no card, -1 past the last card.
+    // Headword line of the card at `row`: -2 when the theme has no card, -1 past the last card
+    // (or past the end of lines replaced since the list was loaded).
     long CardLineOf(int row) const;
     // The selected card row when the card list has the focus, else the one remembered when it
     // lost it; clamped to 0 .. max(0, rowCount - 1), rowCount being what the list shows.
@@ -116,11 +119,15 @@ public:
     std::string StatusText() const;
 
     // ---- operations ----
+    // Every value written by these operations is stored as one line: a CR or LF in it becomes
+    // a blank. Views into the lines may be passed as values.
     void RebuildThemeList();
     void LoadCurrentTheme();
     // Rebuilds both lists from the lines; `quiet` leaves the selection and the grid alone.
     void RefreshViews(bool quiet = false);
     void SetRefreshSuppressed(bool suppressed) { refreshSuppressed_ = suppressed; }
+    // A new theme directly before the current one (insertBefore and a current theme exists),
+    // else at the end, made current; then StoreThemeSettings.
     void AddThemeHeader(std::string_view name, std::string_view font, bool insertBefore);
     void StoreThemeSettings(std::string_view name, std::string_view font);
     void StoreThemeNotes(long themeLine);
@@ -145,6 +152,10 @@ public:
 
 private:
     long FindTag(long start, std::string_view tag) const;
+    // Line i, "" when there is no such line.
+    std::string_view LineAt(long i) const;
+    // The value of line i when it exists and begins with `tag`, else "".
+    std::string_view ValueAt(long i, std::string_view tag) const;
     void ReadThemeHeader(long themeLine);
 
     const Clock& clock_;

@@ -1,5 +1,7 @@
 #include "model/database/format_check.h"
 
+#include <algorithm>
+
 #include "model/database/database_file.h"
 #include "model/database/dates.h"
 #include "model/database/tags.h"
@@ -11,6 +13,36 @@ namespace tamarel {
 namespace {
 
 std::string Quoted(std::string_view tag) { return "\"" + ToUtf8(CodePage::Cp1251, tag) + "\""; }
+
+// "1 card", "2 cards".
+std::string Counted(std::size_t count, std::string_view noun) {
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+// UTF-8 text for a terminal with its control characters (C0, DEL, C1) shown as \xNN, so a
+// name cannot move the cursor, clear the screen or break the listing into false lines.
+std::string Printable(std::string_view utf8) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    shown.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        auto code = static_cast<unsigned char>(utf8[i]);
+        const bool c1 = code == 0xC2 && i + 1 < utf8.size() &&
+                        (static_cast<unsigned char>(utf8[i + 1]) & 0xE0) == 0x80;
+        if (c1) code = static_cast<unsigned char>(utf8[++i]);
+        if (!c1 && code >= 0x20 && code != 0x7F) {
+            shown += utf8[i];
+            continue;
+        }
+        shown += "\\x";
+        shown += kHex[code >> 4];
+        shown += kHex[code & 0xF];
+    }
+    return shown;
+}
+
+// Problems the message at opening lists; the rest are counted.
+constexpr std::size_t kProblemsShownAtOpening = 5;
 
 class Checker {
 public:
@@ -86,22 +118,36 @@ private:
 
 FormatReport CheckDatabaseFormat(const BaseLines& lines) { return Checker(lines).Run(); }
 
-int RunFormatCheck(const std::filesystem::path& path, std::ostream& out) {
+std::string DamageNotice(const FormatReport& report, std::string_view fileName) {
+    if (report.problems.empty()) return {};
+    std::string listed = "|is damaged. The first problems (\"tamarel --check\" lists them all):";
+    const std::size_t shown = std::min(report.problems.size(), kProblemsShownAtOpening);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const FormatProblem& problem = report.problems[i];
+        listed += "|line " + std::to_string(problem.line) + ": " + problem.message;
+    }
+    if (report.problems.size() > shown)
+        listed += "|... and " + Counted(report.problems.size() - shown, "more problem");
+    listed += "|You can go on working: the damaged lines are kept as they are.";
+    return std::string(fileName) + FromUtf8(CodePage::Cp1251, listed).bytes;
+}
+
+int RunFormatCheck(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
     LoadedDatabase loaded = ReadDatabaseFile(path);
     if (!loaded.ok()) {
-        out << "Cannot read " << loaded.error << "\n";
+        err << "Cannot read " << Printable(loaded.error) << "\n";
         return 2;
     }
     FormatReport report = CheckDatabaseFormat(loaded.lines);
-    out << path.string() << ": " << report.themes.size() << " themes, " << report.cards << " cards, "
-        << loaded.lines.size() << " lines\n";
+    out << Printable(path.string()) << ": " << Counted(report.themes.size(), "theme") << ", "
+        << Counted(report.cards, "card") << ", " << Counted(loaded.lines.size(), "line") << "\n";
     for (const auto& theme : report.themes)
-        out << "  line " << theme.line << ": " << ToUtf8(CodePage::Cp1251, theme.name) << " (" << theme.cards
-            << " cards)\n";
+        out << "  line " << theme.line << ": " << Printable(ToUtf8(CodePage::Cp1251, theme.name))
+            << " (" << Counted(theme.cards, "card") << ")\n";
     for (const auto& problem : report.problems)
         out << "line " << problem.line << ": " << problem.message << "\n";
     out << (report.problems.empty() ? "No problems found.\n"
-                                    : std::to_string(report.problems.size()) + " problems found.\n");
+                                    : Counted(report.problems.size(), "problem") + " found.\n");
     return report.problems.empty() ? 0 : 1;
 }
 

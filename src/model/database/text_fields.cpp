@@ -49,6 +49,13 @@ BracketSplit TakeBrackets(std::string_view text) {
     return result;
 }
 
+std::string WithoutLineBreaks(std::string_view text) {
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\r' || c == '\n') c = ' ';
+    return line;
+}
+
 std::optional<int> LeadingInteger(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') ++pos;

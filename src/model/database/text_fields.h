@@ -20,6 +20,10 @@ struct BracketSplit {
 // Takes out every "[...]" group that opens before the first "]" still in the text.
 BracketSplit TakeBrackets(std::string_view text);
 
+// The text with every CR and LF turned into a blank: a stored value is one line of the file,
+// whatever an editor or the clipboard handed over.
+std::string WithoutLineBreaks(std::string_view text);
+
 // The leading decimal integer of a text (blanks, an optional sign, then digits), saturated to
 // the int range; nothing when no digit stands there.
 std::optional<int> LeadingInteger(std::string_view text);

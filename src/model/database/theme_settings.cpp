@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 
 namespace tamarel {
@@ -60,7 +61,21 @@ void UnpackThemeOptions(std::string_view packed, ThemeSettings& s) {
     }
 }
 
-std::string PackThemeOptions(const ThemeSettings& s) {
+PackedThemeOptions PackThemeOptions(const ThemeSettings& s) {
+    const std::pair<std::string_view, std::string_view> parts[] = {
+        {"speech command", s.speechCommand},
+        {"special letters", std::string_view(s.specialLetters).substr(0, kSpecialLetterCount)},
+        {"special-letter font", s.specialLetterFont},
+        {"native font", s.nativeFont},
+        {"foreign keyboard code", std::string_view(s.foreignKeyboard).substr(0, 2)},
+        {"native keyboard code", std::string_view(s.nativeKeyboard).substr(0, 2)},
+    };
+    for (const auto& [name, text] : parts) {
+        if (text.find('#') != std::string_view::npos)
+            return {{},
+                    "The " + std::string(name) +
+                        " cannot contain \"#\": it separates the stored theme options."};
+    }
     bool phonetic = s.specialLetterFont.find("PhoneticTM") != std::string::npos;
     int panelCharset = phonetic ? 0 : std::max(0, s.specialLetterCharset);
     std::string packed = s.speechCommand;
@@ -75,7 +90,7 @@ std::string PackThemeOptions(const ThemeSettings& s) {
     packed += '#';
     packed += Padded(s.foreignKeyboard, 2);
     packed += Padded(s.nativeKeyboard, 2);
-    return packed;
+    return {WithoutLineBreaks(packed), {}};
 }
 
 }  // namespace tamarel

@@ -38,9 +38,16 @@ struct ThemeSettings {
 // parts they lack (see the packing in PackThemeOptions).
 void UnpackThemeOptions(std::string_view packed, ThemeSettings& settings);
 
-// speech "#" letters(20) panel-font "#" panel-charset "#" native-charset(3) native-font "#"
-// keyboards(4). The panel character set is 0 for a "PhoneticTM" panel font.
-std::string PackThemeOptions(const ThemeSettings& settings);
+struct PackedThemeOptions {
+    std::string value;  // the "P:" value; empty when refused
+    std::string error;  // "" or, for the theme dialog, why the options cannot be stored
+    bool ok() const { return error.empty(); }
+};
 
+// speech "#" letters(20) panel-font "#" panel-charset "#" native-charset(3) native-font "#"
+// keyboards(4). The panel character set is 0 for a "PhoneticTM" panel font. A line break
+// becomes a blank; a "#" inside a part would shift every later part when read back, so such
+// options are refused with a message naming the part.
+PackedThemeOptions PackThemeOptions(const ThemeSettings& settings);
 
 }  // namespace tamarel

@@ -19,6 +19,30 @@ std::string Describe(const std::filesystem::path& path, int error) {
 // Files larger than this are not a database or a text the program could show.
 constexpr std::size_t kLargestReadableFile = std::size_t{1} << 31;
 
+// The file a write to `path` must replace: a symbolic link is followed (link by link, as the
+// system does) so that the link stays a link and the data lands where it points.
+std::filesystem::path FileBehindLinks(const std::filesystem::path& path) {
+    constexpr int kMostLinks = 40;  // the system's own limit for a path
+    std::filesystem::path target = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(target, error)) break;
+        std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
+// Makes a rename inside `folder` durable. Some file systems cannot sync a folder; the file
+// itself is already in place then, so a failure here is not reported.
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 FileBytes ReadWholeFile(const std::filesystem::path& path) {
@@ -59,12 +83,13 @@ FileBytes ReadWholeFile(const std::filesystem::path& path) {
 }
 
 std::string WriteFileSafely(const std::filesystem::path& path, const ContentWriter& content) {
-    std::filesystem::path temporary = path;
+    const std::filesystem::path target = FileBehindLinks(path);
+    std::filesystem::path temporary = target;
     temporary += ".tmp~";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Describe(temporary, errno);
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
 
     int failure = 0;
     auto write = [&](const char* data, std::size_t size) {
@@ -82,11 +107,12 @@ std::string WriteFileSafely(const std::filesystem::path& path, const ContentWrit
     if (!content(write) && failure == 0) failure = EIO;
     if (failure == 0 && ::fsync(fd) != 0) failure = errno;
     if (::close(fd) != 0 && failure == 0) failure = errno;
-    if (failure == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
+    if (failure == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) failure = errno;
     if (failure != 0) {
         std::remove(temporary.c_str());
         return Describe(path, failure);
     }
+    SyncFolder(target.parent_path());
     return {};
 }
 

@@ -22,8 +22,9 @@ FileBytes ReadWholeFile(const std::filesystem::path& path);
 // false when a piece could not be written.
 using ContentWriter = std::function<bool(const std::function<bool(const char*, std::size_t)>& write)>;
 
-// Writes a temporary file in the same folder, flushes it to the disk and renames it over
-// `path`, so a failure at any point leaves the old file whole. Returns "" or the error.
+// Writes a temporary file in the same folder, flushes it to the disk, renames it over `path`
+// and syncs the folder, so a failure at any point leaves the old file whole. When `path` is a
+// symbolic link, the file it points to is replaced and the link stays. Returns "" or the error.
 std::string WriteFileSafely(const std::filesystem::path& path, const ContentWriter& content);
 std::string WriteFileSafely(const std::filesystem::path& path, const std::string& content);
 

@@ -4,6 +4,7 @@
 
 #include "model/database/database.h"
 #include "model/database/database_file.h"
+#include "model/database/format_check.h"
 #include "model/language/codepage.h"
 #include "model/shell/file_io.h"
 
@@ -140,6 +141,8 @@ StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& dat
     for (int attempt = 1; attempt <= 3; ++attempt) {
         LoadedDatabase loaded = ReadDatabaseFile(result.databasePath);
         if (loaded.ok()) {
+            result.damageNotice = DamageNotice(CheckDatabaseFormat(loaded.lines),
+                                               StoredPathText(result.databasePath));
             db.ReplaceLines(std::move(loaded.lines));
             db.RebuildThemeList();
             if (db.ThemeCount() == 0) {

@@ -84,6 +84,9 @@ struct StartupLoad {
     bool loadFailed = false;        // no database could be read or created
     bool databaseExisted = true;    // false: the file was missing and an empty database started
     std::filesystem::path databasePath;  // the path in force after the fall-backs
+    // For a database that breaks the format rules, what to tell the learner once it is open
+    // (DamageNotice); "" for a clean one. Its lines are loaded as they are.
+    std::string damageNotice;
 };
 
 // Loads the database with at most three attempts: the named file; when it does not exist and

@@ -93,6 +93,7 @@ void TFormTL::RunStartupSequence() {
     state_.databaseExisted = load.databaseExisted;
     state_.db.SelectThemeRow(0);
     state_.db.RefreshViews(true);
+    if (!load.damageNotice.empty()) dialogs_.ShowError(load.damageNotice);
     Timer1->start();
 }
 

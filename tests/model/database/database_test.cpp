@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "model/database/format_check.h"
 #include "model/database/tags.h"
 #include "model/shell/clock.h"
 #include "support/model/db_builder.h"
@@ -242,6 +247,129 @@ TEST_F(DatabaseTest, SetCardProgressAndHeadword) {
     EXPECT_EQ(Line(c), Cp1251("И:walk#1"));
 }
 
+TEST_F(DatabaseTest, RowAccessorsFindNothingAfterTheLinesWereCleared) {
+    Open(Db().theme("Book#a.txt#b.txt").card("walk#1", {"a", "b"}).theme("B").card("x"));
+    db.SetCardListFocused(true);
+    const long card = db.CurrentCardLine();
+    db.Lines().Clear();  // the lists still hold the old rows
+    EXPECT_EQ(db.ThemeLineOf(0), -1);
+    EXPECT_EQ(db.ThemeNameAt(1), "");
+    EXPECT_EQ(db.CardLineOf(0), -1);
+    EXPECT_EQ(db.CardTitleAt(0), "");
+    EXPECT_EQ(db.StatusText(), "1. ");
+    EXPECT_FALSE(db.BookReaderAvailable());
+    EXPECT_EQ(db.CardKind(), 0);
+    EXPECT_EQ(db.RunOrder(), 0);
+    EXPECT_EQ(db.TagValue(card, tags::kDate), "");
+    EXPECT_EQ(db.CardState(card), 0);
+    db.SetCardHeadword("new");
+    db.RewriteCardContent({{"a", "b"}});
+    db.SetCardProgress(card, "26.12.12", 1, 1);
+    EXPECT_EQ(db.Lines().size(), 0u);
+}
+
+TEST_F(DatabaseTest, AddThemeHeaderBeforeWithoutACurrentThemeAppendsAWholeHeader) {
+    Open(Db().theme("A").card("a"));
+    db.SelectThemeRow(5);  // no theme at that row
+    db.AddThemeHeader("New", "Arial", true);
+    ASSERT_EQ(db.Lines().size(), 28u);
+    EXPECT_EQ(Line(0), "L:A");
+    for (std::size_t i = 0; i < tags::kThemeHeader.size(); ++i)
+        EXPECT_TRUE(db.Lines().StartsWith(16 + i, tags::kThemeHeader[i])) << Line(16 + i);
+    EXPECT_EQ(db.ThemeNameAt(1), "New");
+    EXPECT_EQ(db.ThemeRow(), 1);
+}
+
+TEST_F(DatabaseTest, ViewsIntoTheLinesMayBePassedToOperationsThatCompactThem) {
+    // A theme, one card and two big content lines; erasing the first brings the wasted bytes
+    // one replacement short of compacting, so the operation's first replacement compacts the
+    // lines. The file buffer is larger than the allocator ever keeps, so it is unmapped then.
+    struct Case {
+        const char* name;
+        std::function<void(Database&)> edit;
+        long line;
+        std::string stored;
+    } cases[] = {
+        {"theme settings",
+         [](Database& d) { d.StoreThemeSettings(d.ThemeNameAt(0), d.TagValue(0, tags::kFont)); }, 3,
+         "F:Verdana#"},
+        {"card progress",
+         [](Database& d) { d.SetCardProgress(12, d.TagValue(12, tags::kDate), 0, 0); }, 13,
+         Cp1251("Д:26.01.02")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Db builder;
+        builder.theme("A", {.font = "Verdana#"}).card("w", {}, "26.01.02");
+        const std::string head = builder.fileBytes();
+        const std::size_t headBytes = head.size() - 2 * 16;  // without the line ends
+        const std::size_t second = 17u << 20, first = headBytes + second - 1;
+        const std::size_t size = head.size() + first + 2 + second + 2;
+        auto bytes = std::make_unique<char[]>(size);
+        char* p = bytes.get();
+        std::memcpy(p, head.data(), head.size());
+        p += head.size();
+        std::memset(p, 'x', first);
+        std::memcpy(p + first, "\r\n", 2);
+        p += first + 2;
+        std::memset(p, 'y', second);
+        std::memcpy(p + second, "\r\n", 2);
+        db.ReplaceLines(BaseLines::FromFileBytes(std::move(bytes), size));
+        db.SelectThemeRow(0);
+        db.RefreshViews(true);
+        db.Lines().Erase(16);
+        const char* before = db.Lines()[16].data();
+
+        c.edit(db);
+        ASSERT_NE(db.Lines()[16].data(), before) << "the lines did not compact";
+        EXPECT_EQ(Line(c.line), c.stored);
+        EXPECT_EQ(db.Lines()[16].size(), second);
+    }
+}
+
+TEST_F(DatabaseTest, NoValueCarriesALineBreakIntoTheFile) {
+    // Lines: 0 "L:", 7 "R:", 10 "P:"; the card at 12, its content at 16 and 17.
+    struct Case {
+        const char* name;
+        std::function<void(Database&)> edit;
+        long line;
+        std::string stored;
+    } cases[] = {
+        {"headword", [](Database& d) { d.SetCardHeadword("go\r\nwent"); }, 12,
+         Cp1251("И:go  went")},
+        {"content",
+         [](Database& d) {
+             d.RewriteCardContent({{"one\ntwo", "x\r\n"}});
+         },
+         16, "one two"},
+        {"tag value", [](Database& d) { d.ReplaceTagValue(0, tags::kStamp, "a\rb"); }, 1, "I:a b"},
+        {"notes",
+         [](Database& d) {
+             d.Theme().notes = "first\r\nsecond";
+             d.StoreThemeNotes(0);
+         },
+         7, "R:0#first  second"},
+        {"theme settings",
+         [](Database& d) {
+             d.Theme().packedOptions = "say\n%1";
+             d.StoreThemeSettings("New\nname", "Arial\r");
+         },
+         10, "P:say %1"},
+        {"new theme", [](Database& d) { d.AddThemeHeader("x\ny", "Arial", false); }, 18, "L:x y"},
+        {"new card", [](Database& d) { d.AddCard("a\nb", 0, true, "c\rd", false); }, 16, "c d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(Db().theme("T").card("w", {"old", "text"}));
+        c.edit(db);
+        EXPECT_EQ(Line(c.line), c.stored);
+        // What is written reads back as the same lines.
+        EXPECT_EQ(BaseLines::FromFileBytes(db.Lines().ToFileBytes()).ToFileBytes(),
+                  db.Lines().ToFileBytes());
+        EXPECT_EQ(BaseLines::FromFileBytes(db.Lines().ToFileBytes()).size(), db.Lines().size());
+    }
+}
+
 TEST_F(DatabaseTest, RebuildThemeListKeepsTheSelectedRowWhileItExists) {
     Open(Db().theme("A").theme("B").theme("C"));
     db.SelectThemeRow(2);
@@ -261,21 +389,38 @@ namespace {
 
 TEST(DamagedDatabase, LoadsShowsWhatItCanAndWritesBackTheSameBytes) {
     using namespace std::string_literals;
+    int bigThemes = 0;
+    std::string big;
+    big.reserve(52u << 20);
+    while (big.size() < (50u << 20))
+        big += testing::Db()
+                   .theme("T" + std::to_string(bigThemes++))
+                   .card("w", {"a", "b"}, "26.01.01")
+                   .fileBytes();
     struct Case {
         const char* name;
         std::string bytes;
+        int themes;
+        std::vector<int> cards;  // of the first three themes
     } cases[] = {
-        {"header line missing", testing::Db().line("L:A").line("I:").line("F:x").card("w").fileBytes()},
-        {"card without its lines", testing::Db().theme("A").line("И:w").line("text").card("v").fileBytes()},
-        {"binary garbage", "L:A\r\n\x00\x01\xFF\xFE\r\n\x1A\r\n"s + std::string(3000, '\xC8') + "\r\n"},
-        {"empty file", ""},
-        {"a 50 MB file", [] {
-             std::string big;
-             big.reserve(52u << 20);
-             for (int i = 0; big.size() < (50u << 20); ++i)
-                 big += testing::Db().theme("T" + std::to_string(i)).card("w", {"a", "b"}, "26.01.01").fileBytes();
-             return big;
-         }()},
+        {"header line missing",
+         testing::Db().line("L:A").line("I:").line("F:x").card("w").fileBytes(),
+         1,
+         {1}},
+        {"short header before the next theme",
+         testing::Db().line("L:A").line("I:").theme("B").card("b1").card("b2").fileBytes(),
+         2,
+         {0, 2}},
+        {"card without its lines",
+         testing::Db().theme("A").line("И:w").line("text").card("v").fileBytes(),
+         1,
+         {2}},
+        {"binary garbage",
+         "L:A\r\n\x00\x01\xFF\xFE\r\n\x1A\r\n"s + std::string(3000, '\xC8') + "\r\n",
+         1,
+         {0}},
+        {"empty file", "", 0, {}},
+        {"a 50 MB file", std::move(big), bigThemes, {1, 1, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,10 +429,19 @@ TEST(DamagedDatabase, LoadsShowsWhatItCanAndWritesBackTheSameBytes) {
         db.ReplaceLines(BaseLines::FromFileBytes(c.bytes));
         db.SelectThemeRow(0);
         db.RefreshViews(false);
+        EXPECT_EQ(db.ThemeCount(), c.themes);
+        std::vector<int> cards;
         for (int row = 0; row < std::min(db.ThemeCount(), 3); ++row) {
             db.SelectThemeRow(row);
             db.LoadCurrentTheme();
+            cards.push_back(db.CardCount());
         }
+        EXPECT_EQ(cards, c.cards);
+        // The check that opening runs counts the same.
+        const FormatReport report = CheckDatabaseFormat(db.Lines());
+        ASSERT_EQ(static_cast<int>(report.themes.size()), c.themes);
+        for (std::size_t row = 0; row < cards.size(); ++row)
+            EXPECT_EQ(report.themes[row].cards, cards[row]);
         EXPECT_EQ(db.Lines().ToFileBytes(), c.bytes);
     }
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "support/model/db_builder.h"
+#include "support/model/temp_folder.h"
 
 namespace tamarel {
 namespace {
@@ -62,13 +63,77 @@ TEST(FormatCheck, ExitCodes) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
         return folder / name;
     };
-    std::ostringstream out;
-    EXPECT_EQ(RunFormatCheck(write("clean.tl", Db().theme("A").card("w").fileBytes()), out), 0);
-    EXPECT_NE(out.str().find("1 themes, 1 cards"), std::string::npos);
-    EXPECT_EQ(RunFormatCheck(write("bad.tl", Db().theme("A").card("w", {"x:y"}).fileBytes()), out), 1);
-    EXPECT_EQ(RunFormatCheck(folder / "missing.tl", out), 2);
-    EXPECT_EQ(RunFormatCheck(folder, out), 2);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunFormatCheck(write("clean.tl", Db().theme("A").card("w").fileBytes()), out, err),
+              0);
+    EXPECT_EQ(
+        RunFormatCheck(write("bad.tl", Db().theme("A").card("w", {"x:y"}).fileBytes()), out, err),
+        1);
+    EXPECT_EQ(err.str(), "");
+    for (const auto& unreadable : {folder / "missing.tl", folder}) {
+        SCOPED_TRACE(unreadable.string());
+        std::ostringstream none, why;
+        EXPECT_EQ(RunFormatCheck(unreadable, none, why), 2);
+        EXPECT_EQ(none.str(), "");
+        EXPECT_EQ(why.str().rfind("Cannot read " + unreadable.string() + ": ", 0), 0u) << why.str();
+    }
     std::filesystem::remove_all(folder);
+}
+
+TEST(FormatCheck, OutputReadsNaturallyAndEscapesControlCharacters) {
+    testing::TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"one of each",
+         Db().theme("A").card("w", {"x:y"}).fileBytes(),
+         {": 1 theme, 1 card, 17 lines\n", "  line 1: A (1 card)\n", "1 problem found.\n"}},
+        {"several",
+         Db().theme("A").card("v").card("w").theme("B").fileBytes(),
+         {": 2 themes, 2 cards, 32 lines\n", "  line 1: A (2 cards)\n",
+          "  line 21: B (0 cards)\n"}},
+        {"control characters in a name",
+         Db().theme("Bad\x1B[2J\tname\x7F").fileBytes(),
+         {"  line 1: Bad\\x1B[2J\\x09name\\x7F (0 cards)\n"}},
+        {"a byte cp1251 leaves to the control range",
+         Db().line("L:a\xC2\x98z").fileBytes(),
+         {"  line 1: a\\x98z (0 cards)\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream out, err;
+        RunFormatCheck(folder.Write("a.tl", c.bytes), out, err);
+        for (const auto& text : c.shown)
+            EXPECT_NE(out.str().find(text), std::string::npos) << text << "in\n" << out.str();
+    }
+}
+
+TEST(FormatCheck, DamageNoticeListsTheFirstProblemsAndCountsTheRest) {
+    EXPECT_EQ(DamageNotice(CheckDatabaseFormat(Db().theme("A").card("w").lines()), "x.tl"), "");
+    EXPECT_EQ(
+        DamageNotice(CheckDatabaseFormat(Db().theme("A").line("И:w").line("a:b").lines()),
+                     "/home/u/x.tl"),
+        testing::Cp1251(
+            "/home/u/x.tl|is damaged. The first problems (\"tamarel --check\" lists them all):"
+            "|line 13: card without its \"Д:\" line|line 13: card without its \"П:\" line"
+            "|line 13: card without its \"О:\" line|line 14: content line with \":\" in position 2"
+            "|You can go on working: the damaged lines are kept as they are."));
+    struct Case {
+        int badLines;
+        std::string_view rest;
+    } cases[] = {{5, "|line 37: content line with \":\" in position 2|You can go on"},
+                 {6, "|... and 1 more problem|"},
+                 {8, "|... and 3 more problems|"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.badLines);
+        Db db;
+        db.theme("A");
+        for (int i = 0; i < c.badLines; ++i) db.card("w", {"a:b"});
+        const std::string notice = DamageNotice(CheckDatabaseFormat(db.lines()), "x.tl");
+        EXPECT_NE(notice.find(c.rest), std::string::npos) << notice;
+    }
 }
 
 }  // namespace

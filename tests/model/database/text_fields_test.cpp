@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/database/dates.h"
 #include "model/database/theme_settings.h"
 #include "model/language/cp1251_literal.h"
@@ -129,14 +131,47 @@ TEST(ThemeOptions, PacksInTheStoredLayout) {
     s.specialLetters = "";
     s.specialLetterFont = "Arial";
     s.specialLetterCharset = 0;
-    EXPECT_EQ(PackThemeOptions(s), "#" + std::string(20, ' ') + "Arial#0#204Verdana#0919");
+    EXPECT_EQ(PackThemeOptions(s).value, "#" + std::string(20, ' ') + "Arial#0#204Verdana#0919");
 
     s.specialLetterFont = "PhoneticTM";
     s.specialLetterCharset = 204;  // a phonetic panel always uses set 0
     ThemeSettings back;
-    UnpackThemeOptions(PackThemeOptions(s), back);
+    UnpackThemeOptions(PackThemeOptions(s).value, back);
     EXPECT_EQ(back.specialLetterCharset, 0);
     EXPECT_EQ(back.specialLetterFont, "PhoneticTM");
+}
+
+TEST(ThemeOptions, RefusesAHashInsideAPartAndFlattensLineBreaks) {
+    struct Case {
+        const char* part;
+        std::function<void(ThemeSettings&)> set;
+    } cases[] = {
+        {"speech command", [](ThemeSettings& s) { s.speechCommand = "say #%1"; }},
+        {"special letters", [](ThemeSettings& s) { s.specialLetters = "ab#"; }},
+        {"special-letter font", [](ThemeSettings& s) { s.specialLetterFont = "Font#2"; }},
+        {"native font", [](ThemeSettings& s) { s.nativeFont = "#Verdana"; }},
+        {"foreign keyboard code", [](ThemeSettings& s) { s.foreignKeyboard = "0#"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        ThemeSettings s;
+        c.set(s);
+        PackedThemeOptions packed = PackThemeOptions(s);
+        EXPECT_FALSE(packed.ok());
+        EXPECT_EQ(packed.value, "");
+        EXPECT_EQ(packed.error,
+                  "The " + std::string(c.part) +
+                      " cannot contain \"#\": it separates the stored theme options.");
+    }
+    ThemeSettings s;
+    s.speechCommand = "say\r\n%1";
+    s.nativeFont = "Ver\ndana";
+    PackedThemeOptions packed = PackThemeOptions(s);
+    ASSERT_TRUE(packed.ok());
+    EXPECT_EQ(packed.value.substr(0, 8), "say  %1#");
+    ThemeSettings back;
+    UnpackThemeOptions(packed.value, back);
+    EXPECT_EQ(back.nativeFont, "Ver dana");
 }
 
 TEST(TextFields, LeadingInteger) {

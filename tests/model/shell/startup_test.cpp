@@ -87,6 +87,34 @@ TEST_F(StartupLoadTest, ExistingDatabaseLoads) {
     EXPECT_EQ(load.databasePath, path);
     EXPECT_EQ(db.ThemeCount(), 1);
     EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(load.damageNotice, "");
+}
+
+TEST_F(StartupLoadTest, DamagedDatabaseLoadsAsItIsWithANoticeOfItsFirstProblems) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string_view firstProblem;
+        int themes;
+    } cases[] = {
+        {"card without its lines", Db().theme("A").line("И:w").card("v").fileBytes(),
+         "|line 13: card without its \"Д:\" line|", 1},
+        {"no theme at all", "junk\r\n", "|line 1: text before the first theme|", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto path = folder.Write("Mine.tl", c.bytes);
+        StartupLoad load = LoadDatabaseAtStartup(db, path, files, dialogs);
+        EXPECT_EQ(load.damageNotice.rfind(StoredPathText(path) + "|is damaged.", 0), 0u)
+            << load.damageNotice;
+        EXPECT_NE(load.damageNotice.find(testing::Cp1251(c.firstProblem)), std::string::npos)
+            << load.damageNotice;
+        EXPECT_EQ(db.ThemeCount(), c.themes);
+        EXPECT_TRUE(dialogs.messages.empty());  // the window shows it once it is up
+    }
+    auto path = folder.Write("Mine.tl", Db().theme("A").line("И:w").card("v").fileBytes());
+    LoadDatabaseAtStartup(db, path, files, dialogs);
+    EXPECT_EQ(db.Lines().ToFileBytes(), folder.Read("Mine.tl"));
 }
 
 TEST_F(StartupLoadTest, MissingDatabaseInWritableFolderStartsEmptyWithoutCreatingTheFile) {
@@ -185,6 +213,26 @@ TEST(DatabaseFile, WritesThroughATemporaryFileAndKeepsBytes) {
     std::filesystem::create_directories(blocked / "x");
     EXPECT_NE(WriteDatabaseFile(blocked, loaded.lines), "");
     EXPECT_TRUE(std::filesystem::is_directory(blocked));
+}
+
+TEST(DatabaseFile, SavingThroughASymbolicLinkKeepsTheLink) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "data");
+    std::filesystem::create_symlink("data/real.tl", folder / "link.tl");
+    std::filesystem::create_symlink("link.tl", folder / "chain.tl");
+    std::filesystem::create_symlink(folder / "data/real.tl", folder / "absolute.tl");
+    std::filesystem::create_directories(folder / "links");
+    std::filesystem::create_symlink("../data/real.tl", folder / "links/up.tl");
+    for (const char* link : {"link.tl", "chain.tl", "absolute.tl", "links/up.tl"}) {
+        SCOPED_TRACE(link);
+        folder.Write("data/real.tl", "old\r\n");
+        const std::string bytes = Db().theme(link).fileBytes();
+        EXPECT_EQ(WriteDatabaseFile(folder / link, BaseLines::FromFileBytes(bytes)), "");
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / link));
+        EXPECT_EQ(folder.Read("data/real.tl"), bytes);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "data"), {}), 1);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 5);
+    }
 }
 
 }  // namespace
