@@ -74,7 +74,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
         const int index = static_cast<int>(i) + 1;
         if (UpperAscii(parameter.substr(0, 3)) == "/T=") {
             std::string_view rest = std::string_view(parameter).substr(3, 4);
-            line.hasTimerParameter = true;
             if (rest.empty()) {
                 line.timerParameter = 1;
                 line.quiet = true;
@@ -84,6 +83,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
                     value = value * 10 + (rest[k] - '0');
                 line.timerParameter = value;
             }
+            line.hasTimerParameter = line.timerParameter >= 1;
             line.fileParameterIndex = index == 2 ? 1 : 2;
         } else {
             line.file = parameter;

@@ -47,8 +47,11 @@ struct ProgramFiles {
 ProgramFiles ProgramFilesIn(const std::filesystem::path& folder);
 
 struct CommandLine {
-    bool hasTimerParameter = false;   // a "/T=" parameter was given
-    int timerParameter = 0;           // its leading number; 1 when nothing follows "/T="
+    // A "/T=" parameter starts the program hidden for the prompter: its leading number is at
+    // least 1, or nothing follows "/T=". Any other "/T=" (such as "/T=abcd" or "/T=0") starts
+    // the program as if it were not there.
+    bool hasTimerParameter = false;
+    int timerParameter = 0;           // the leading number after "/T="; 1 when nothing follows it
     bool quiet = false;               // "/T=" with nothing after it: no wait messages
     std::optional<std::string> file;  // a settings or database file named on the command line
     int fileParameterIndex = 0;

@@ -49,7 +49,8 @@ TEST(Startup, CommandLine) {
     } cases[] = {
         {{}, false, 0, false, std::nullopt, 0, false},
         {{"/T="}, true, 1, true, std::nullopt, 2, false},
-        {{"/T=abcd"}, true, 0, false, std::nullopt, 2, false},
+        {{"/T=abcd"}, false, 0, false, std::nullopt, 2, false},  // no number: a normal start
+        {{"/T=0"}, false, 0, false, std::nullopt, 2, false},
         {{"/t=12"}, true, 12, false, std::nullopt, 2, false},
         {{"/T=123456"}, true, 1234, false, std::nullopt, 2, false},
         {{"/home/u/Other.tl"}, false, 0, false, "/home/u/Other.tl", 1, false},

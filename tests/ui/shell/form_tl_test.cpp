@@ -81,6 +81,14 @@ TEST_F(FormTLTest, TimerParameterStartsOffScreenAndQuiet) {
     EXPECT_GE(form->y(), 0);
 }
 
+TEST_F(FormTLTest, TimerParameterWithoutANumberStartsNormally) {
+    folder.Write("DBEngl.tl", Db().theme("A").card("a").fileBytes());
+    folder.Write("start_tl.1st", "Hello\r\nWelcome\r\n");
+    auto form = Start({"/T=abcd"});
+    EXPECT_GE(form->y(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return !dialogs.messages.empty(); }));  // the first-start message
+}
+
 TEST_F(FormTLTest, DatabaseOnTheCommandLineKeepsTheDefaultSettings) {
     Settings saved;
     saved.greetingDuration = 0;
