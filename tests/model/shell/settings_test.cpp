@@ -501,14 +501,34 @@ TEST_F(SettingsFolder, MissingFileGivesTheCurrentSettings) {
 }
 
 TEST_F(SettingsFolder, DatabaseNamedAsSettingsFileIsReported) {
-    Put("Verbs.tl", "L:Verbs\r\nT:0\r\n");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool database;
+    } cases[] = {
+        {"database", "L:Verbs\r\nT:0\r\n", true},
+        {"after a byte-order mark", "\xEF\xBB\xBFL:Verbs\r\n", true},
+        {"after blank lines", "\r\n\n\r\nL:Verbs\r\n", true},
+        {"after blanks", " \t L:Verbs\r\n", true},
+        {"after all of them", "\xEF\xBB\xBF\r\n  \r\n\tL:Verbs\r\n", true},
+        {"empty file", "", false},
+        {"only blank lines", "\r\n\r\n", false},
+        {"another document", "Dear John,\r\nL:ater\r\n", false},
+        {"settings", WriteSettings({}, 1), false},
+    };
     Settings current;
     current.mainWindowWidth = 777;
-    SettingsLoad load = LoadSettingsFiles(Path("Verbs.tl"), Path("TLmain.tli"),
-                                          SettingsReadMode::TakeDatabasePath, true, current, {});
-    EXPECT_TRUE(load.namedFileIsDatabase);
-    EXPECT_EQ(load.settings.databasePath, Path("Verbs.tl").string());
-    EXPECT_EQ(load.settings.mainWindowWidth, 777);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put("named", c.bytes);
+        SettingsLoad load =
+            LoadSettingsFiles(Path("named"), Path("TLmain.tli"), SettingsReadMode::TakeDatabasePath,
+                              true, current, {});
+        EXPECT_EQ(load.namedFileIsDatabase, c.database);
+        if (c.database) {
+            EXPECT_EQ(load.settings, current);
+        }
+    }
 }
 
 TEST_F(SettingsFolder, ModesDecideTheDatabasePath) {
