@@ -8,11 +8,12 @@
 
 #include "model/database/format_check.h"
 #include "model/shell/app_state.h"
+#include "model/shell/startup.h"
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
 #include "platform/sound.h"
-#include "ui/shell/form_tl.h"
 #include "ui/shell/form_inplc.h"
+#include "ui/shell/form_tl.h"
 
 namespace {
 
@@ -36,12 +37,23 @@ public:
 
 int main(int argc, char* argv[]) {
     using namespace tamarel;
-    if (argc >= 2 && std::string(argv[1]) == "--check") {
-        if (argc != 3) {
-            std::cerr << "usage: tamarel --check FILE\n";
+    // Before anything else, so that an option never opens a window or makes a file.
+    std::vector<std::string> parameters(argv + 1, argv + argc);
+    const ProgramRequest request = ClassifyCommandLine(parameters);
+    switch (request.action) {
+        case ProgramAction::Help:
+            std::cout << UsageText();
+            return 0;
+        case ProgramAction::Version:
+            std::cout << "tamarel " << TAMAREL_VERSION << "\n";
+            return 0;
+        case ProgramAction::Check:
+            return RunFormatCheck(request.file, std::cout, std::cerr);
+        case ProgramAction::Refuse:
+            std::cerr << "tamarel: " << request.error << "\n" << UsageText();
             return 2;
-        }
-        return RunFormatCheck(argv[2], std::cout, std::cerr);
+        case ProgramAction::Start:
+            break;
     }
 
     TamarelApplication app(argc, argv);
@@ -60,7 +72,6 @@ int main(int argc, char* argv[]) {
                    static_cast<std::uint32_t>(now.hour * 3600000 + now.minute * 60000 + now.second * 1000 + now.millisecond));
     state.random.Below(2);  // the first draw after seeding is not used
 
-    std::vector<std::string> parameters(argv + 1, argv + argc);
     state.commandLine = ParseCommandLine(parameters);
     if (state.commandLine.file) {
         // A relative name on the command line means the folder the program was started in.

@@ -24,7 +24,14 @@ std::string WriteDatabaseFile(const std::filesystem::path& path, const BaseLines
     });
 }
 
-bool LooksLikeDatabase(std::string_view bytes) { return bytes.substr(0, 2) == tags::kName; }
-
+bool LooksLikeDatabase(std::string_view bytes) {
+    // Editors that save UTF-8 may put a byte-order mark in front; blank lines and blanks
+    // before the first theme do not make it anything else either.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+    const std::size_t start = bytes.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos && bytes.substr(start, 2) == tags::kName;
+}
 
 }  // namespace tamarel

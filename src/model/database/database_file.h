@@ -19,7 +19,8 @@ LoadedDatabase ReadDatabaseFile(const std::filesystem::path& path);
 // Writes through a temporary file and a rename; returns "" or the error.
 std::string WriteDatabaseFile(const std::filesystem::path& path, const BaseLines& lines);
 
-// True when a file's content is a database (its first line begins "L:") rather than settings.
+// True when a file's content is a database rather than settings: its first line that is not
+// blank begins "L:" (after a UTF-8 byte-order mark and blanks, if any).
 bool LooksLikeDatabase(std::string_view bytes);
 
 inline constexpr std::string_view kDefaultDatabaseName = "DBEngl.tl";

@@ -50,6 +50,46 @@ const ReverseTable& ReverseOf(CodePage page) {
     return tables[static_cast<int>(page)];
 }
 
+struct Utf8Character {
+    char32_t code = 0;
+    std::size_t length = 1;  // bytes taken; at least 1
+    bool valid = false;
+};
+
+// The character that starts at `i`. Only well-formed UTF-8 counts: an overlong form (such as
+// C0 AF for "/"), a surrogate, a value above U+10FFFF, a stray continuation byte or a lead byte
+// without all its continuation bytes is not valid. An invalid sequence takes its lead byte and
+// the continuation bytes that did fit, never the byte that broke it, which starts the next one.
+Utf8Character Utf8CharacterAt(std::string_view utf8, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) return {lead, 1, true};
+    int extra = 0;
+    char32_t smallest = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        smallest = 0x10000;
+    } else {
+        return {};
+    }
+    char32_t code = lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const std::size_t at = i + static_cast<std::size_t>(k);
+        if (at >= utf8.size() || (static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80)
+            return {0, static_cast<std::size_t>(k), false};
+        code = (code << 6) | (static_cast<unsigned char>(utf8[at]) & 0x3F);
+    }
+    const auto length = static_cast<std::size_t>(extra + 1);
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return {0, length, false};
+    return {code, length, true};
+}
+
 }  // namespace
 
 CodePage CodePageOfCharset(int charset) {
@@ -85,14 +125,16 @@ std::u16string DecodeToUtf16(CodePage page, std::string_view bytes) {
     return text;
 }
 
-EncodedText EncodeFromUtf16(CodePage page, std::u16string_view text) {
+EncodedText EncodeFromUtf16(CodePage page, std::u16string_view text, char replacement) {
     EncodedText result;
     result.bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (auto byte = UnicodeToByte(page, text[i]))
+        if (auto byte = UnicodeToByte(page, text[i])) {
             result.bytes.push_back(static_cast<char>(*byte));
-        else if (result.ok())
-            result.firstUnencodable = i;
+            continue;
+        }
+        if (replacement != '\0') result.bytes.push_back(replacement);
+        if (result.ok()) result.firstUnencodable = i;
     }
     return result;
 }
@@ -116,23 +158,17 @@ std::string ToUtf8(CodePage page, std::string_view bytes) {
     return out;
 }
 
-EncodedText FromUtf8(CodePage page, std::string_view utf8) {
+EncodedText FromUtf8(CodePage page, std::string_view utf8, char replacement) {
     std::u16string wide;
     wide.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-        bool valid = lead < 0x80 || lead >= 0xC0;
-        ++i;
-        for (int k = 0; k < extra && valid; ++k, ++i) {
-            if (i >= utf8.size() || (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) valid = false;
-            else code = (code << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
-        }
-        // Anything that is not a character of the first plane cannot be in a code page.
-        wide.push_back(valid && code <= 0xFFFF ? static_cast<char16_t>(code) : u'\uFFFF');
+        Utf8Character c = Utf8CharacterAt(utf8, i);
+        i += c.length;
+        // U+FFFF is in no code page: a sequence that is not UTF-8, or a character beyond the
+        // first plane, is reported as a character the page cannot hold.
+        wide.push_back(c.valid && c.code <= 0xFFFF ? static_cast<char16_t>(c.code) : u'\uFFFF');
     }
-    return EncodeFromUtf16(page, wide);
+    return EncodeFromUtf16(page, wide, replacement);
 }
 
 std::string Recode(CodePage from, CodePage to, std::string_view bytes, char missing) {

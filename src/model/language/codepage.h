@@ -34,14 +34,17 @@ struct EncodedText {
     std::size_t firstUnencodable = std::u16string_view::npos;
     bool ok() const { return firstUnencodable == std::u16string_view::npos; }
 };
-// Characters the page cannot hold are left out of `bytes` and reported, never replaced.
-EncodedText EncodeFromUtf16(CodePage page, std::u16string_view text);
+// Characters the page cannot hold are reported, and left out of `bytes`, or stand there as
+// `replacement` when it is not 0 (for a text that is only shown).
+EncodedText EncodeFromUtf16(CodePage page, std::u16string_view text, char replacement = '\0');
 
 // For terminals, logs and file names.
 std::string ToUtf8(CodePage page, std::string_view bytes);
-// UTF-8 (a file name, a command-line parameter) into the page's bytes; invalid UTF-8 bytes and
-// characters the page lacks are reported like EncodeFromUtf16 does.
-EncodedText FromUtf8(CodePage page, std::string_view utf8);
+// UTF-8 (a file name, a command-line parameter) into the page's bytes. Characters the page
+// lacks and sequences that are not well-formed UTF-8 (overlong forms, surrogates, cut-off or
+// stray bytes) are reported like EncodeFromUtf16 does, each invalid sequence as one character;
+// the byte after a broken sequence is read as the start of the next character.
+EncodedText FromUtf8(CodePage page, std::string_view utf8, char replacement = '\0');
 
 // Byte-by-byte conversion between two pages; a character the target lacks becomes `missing`.
 std::string Recode(CodePage from, CodePage to, std::string_view bytes, char missing = '?');

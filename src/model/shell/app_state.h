@@ -25,8 +25,9 @@ struct AppState {
     CompanionSettings companion;
     LanguageTexts texts;
     CommandLine commandLine;
-    std::filesystem::path settingsFile;  // read at start, written at the end
+    std::filesystem::path settingsFile;  // read at start, written at the end; empty: never written
     std::filesystem::path databasePath;
+    std::filesystem::path unkeptDatabasePath;  // see StartupSettings
     bool settingsFileRead = false;
     bool rememberedRowsApply = false;  // the remembered theme and card rows belong to this database
     bool demoMode = false;

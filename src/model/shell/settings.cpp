@@ -170,7 +170,7 @@ bool IsHashOrEmpty(const std::string& text) {
 constexpr int kFontNameWidth = 30;
 constexpr int kFileNameWidth = 80;
 constexpr int kPasswordWidth = 20;
-constexpr int kPathWidth = 99;
+constexpr int kPathWidth = static_cast<int>(kStoredPathWidth);
 constexpr int kOrderHintsOffset = 3;
 
 std::vector<FieldDef> BuildFields() {
@@ -351,7 +351,7 @@ CompanionSettings ReadCompanionSettings(std::string_view bytes, const CompanionS
     std::vector<std::string> recent;
     bool recentComplete = true;
     for (int i = 0; i < kRecentDatabaseCount; ++i) {
-        auto caption = reader.Text(kCompanionTextWidth);
+        auto caption = reader.Text(static_cast<int>(kRecentDatabaseWidth));
         if (!caption) recentComplete = false;
         if (caption && !caption->empty()) recent.push_back(std::move(*caption));
     }
@@ -370,10 +370,11 @@ std::string WriteCompanionSettings(const CompanionSettings& companion) {
     for (const std::string& caption : companion.recentDatabases) {
         if (written == kRecentDatabaseCount) break;
         if (caption.empty()) continue;
-        writer.Text(caption, kCompanionTextWidth);
+        writer.Text(caption, static_cast<int>(kRecentDatabaseWidth));
         ++written;
     }
-    for (; written < kRecentDatabaseCount; ++written) writer.Text("", kCompanionTextWidth);
+    for (; written < kRecentDatabaseCount; ++written)
+        writer.Text("", static_cast<int>(kRecentDatabaseWidth));
     writer.Text(companion.prompterListText, kCompanionTextWidth);
     for (int value : companion.prompterValues) {
         writer.Text(value == kEmptyPrompterValue ? std::string() : std::to_string(value),

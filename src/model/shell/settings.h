@@ -24,6 +24,11 @@ inline constexpr std::size_t kSettingsFileSize = 1518;
 inline constexpr int kCompanionFieldCount = 14;
 inline constexpr std::size_t kCompanionFileSize = 770;
 
+// Widths of the settings fields that hold paths: the database path and the sample file, and
+// each entry of the recent-database list (see stored_paths.h for what fits).
+inline constexpr std::size_t kStoredPathWidth = 99;
+inline constexpr std::size_t kRecentDatabaseWidth = 80;
+
 inline constexpr int kNotPlaced = -1000;  // a remembered left that was never set
 inline constexpr int kDefaultBackgroundColour = 15662588;
 inline constexpr int kDefaultSelectionColour = 14286539;

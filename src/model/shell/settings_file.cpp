@@ -5,7 +5,6 @@
 #include <string>
 
 #include "model/shell/file_io.h"
-#include "model/shell/stored_paths.h"
 
 namespace tamarel {
 namespace {
@@ -32,7 +31,6 @@ SettingsLoad LoadSettingsFiles(const std::filesystem::path& settingsFile,
     auto bytes = ReadStart(settingsFile, kSettingsFileSize);
     if (bytes && LooksLikeDatabase(*bytes)) {
         load.namedFileIsDatabase = true;
-        load.settings.databasePath = StoredPathText(settingsFile);
         return load;
     }
     load.settingsFileRead = bytes && IsSettingsFile(*bytes);
@@ -49,7 +47,7 @@ SettingsLoad LoadSettingsFiles(const std::filesystem::path& settingsFile,
 void SaveSettingsFiles(const std::filesystem::path& settingsFile,
                        const std::filesystem::path& companionFile, const Settings& settings,
                        const CompanionSettings& companion, int currentMonth, bool demoMode) {
-    if (demoMode) return;
+    if (demoMode || settingsFile.empty()) return;
     // Failures are not reported: settings that cannot be written simply stay as they were.
     WriteFileSafely(settingsFile, WriteSettings(settings, currentMonth));
     WriteFileSafely(companionFile, WriteCompanionSettings(companion));

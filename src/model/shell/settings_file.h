@@ -13,9 +13,8 @@ enum class SettingsReadMode {
 };
 
 struct SettingsLoad {
-    // The named file begins "L:": it is a database, not settings. `settings` is `current` with
-    // its database path set to that file; the caller reads the default settings file again
-    // with KeepDatabasePath.
+    // The named file is a database, not settings (LooksLikeDatabase). `settings` is `current`;
+    // the caller opens that file as the database and reads the default settings file instead.
     bool namedFileIsDatabase = false;
     // A settings file was found and read (so the greeting may show and a stored password counts).
     bool settingsFileRead = false;
@@ -32,7 +31,8 @@ SettingsLoad LoadSettingsFiles(const std::filesystem::path& settingsFile,
                                const CompanionSettings& currentCompanion);
 
 // Writes both files, each through a temporary file renamed over the old one, so a failed write
-// leaves the old file whole. Failures are not reported. In demo mode nothing is written.
+// leaves the old file whole. Failures are not reported. In demo mode, or when `settingsFile` is
+// empty (a file that is not ours to write), nothing is written.
 void SaveSettingsFiles(const std::filesystem::path& settingsFile,
                        const std::filesystem::path& companionFile, const Settings& settings,
                        const CompanionSettings& companion, int currentMonth, bool demoMode);

@@ -1,9 +1,11 @@
-// The editing password as the settings file keeps it: a salted hash, never the password itself.
+// The editing password as the settings file keeps it: a salted, slow hash, never the password.
 //
-// The stored form is 20 characters, the width of its settings field: "$", four characters of
-// salt and fifteen of hash, all from "./0-9A-Za-z" (so blanks trimming and the text scrambler
-// leave it alone). An empty stored form means that no password is set. Like the fixed buffer
-// that always held it, only the first 20 characters of a password count.
+// The stored form is 20 characters, the width of its settings field: the marker "#", four
+// characters of salt and fifteen of the key that PBKDF2-HMAC-SHA-256 (OpenSSL) derives from the
+// password and the salt, all from "./0-9A-Za-z" (so blanks trimming and the text scrambler
+// leave it alone). An empty stored form means that no password is set; so does a form of
+// another scheme. Like the fixed buffer that always held it, only the first 20 bytes of a
+// password count. Making or checking a form takes some 40 ms on purpose.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,7 @@ namespace tamarel {
 inline constexpr std::size_t kEditPasswordLength = 20;
 
 // The stored form of `password` with the salt drawn by the caller (24 bits are used);
-// "" for an empty password.
+// "" for an empty password, or when the crypto library fails.
 std::string MakeEditPasswordHash(std::string_view password, std::uint32_t salt);
 
 // True when `stored` has the form that MakeEditPasswordHash produces.

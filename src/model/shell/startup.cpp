@@ -75,7 +75,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
         const int index = static_cast<int>(i) + 1;
         if (UpperAscii(parameter.substr(0, 3)) == "/T=") {
             std::string_view rest = std::string_view(parameter).substr(3, 4);
-            line.hasTimerParameter = true;
             if (rest.empty()) {
                 line.timerParameter = 1;
                 line.quiet = true;
@@ -85,6 +84,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
                     value = value * 10 + (rest[k] - '0');
                 line.timerParameter = value;
             }
+            line.hasTimerParameter = line.timerParameter >= 1;
             line.fileParameterIndex = index == 2 ? 1 : 2;
         } else {
             line.file = parameter;
@@ -98,6 +98,33 @@ CommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
         if (parameters.size() > 1) line.demoStepParameter = parameters[1];
     }
     return line;
+}
+
+ProgramRequest ClassifyCommandLine(const std::vector<std::string>& parameters) {
+    if (parameters.size() == 2 && parameters[0] == "--check")
+        return {ProgramAction::Check, parameters[1], ""};
+    for (const std::string& parameter : parameters) {
+        if (parameter == "--help" || parameter == "-h") return {ProgramAction::Help, "", ""};
+        if (parameter == "--version") return {ProgramAction::Version, "", ""};
+    }
+    for (const std::string& parameter : parameters) {
+        if (parameter == "--check")
+            return {ProgramAction::Refuse, "", "--check needs exactly one FILE and nothing else"};
+        if (!parameter.empty() && parameter[0] == '-')
+            return {ProgramAction::Refuse, "", "unknown option " + parameter};
+    }
+    return {};
+}
+
+std::string UsageText() {
+    return "Usage: tamarel [FILE] [/T=N]\n"
+           "       tamarel --check FILE\n"
+           "Starts the vocabulary trainer. FILE is a database to open, or a settings file\n"
+           "to use instead of the program's own.\n"
+           "  /T=N          start hidden for the prompter (N at least 1; \"/T=\" alone: quietly)\n"
+           "  --check FILE  check a database file and print what is wrong with it\n"
+           "  -h, --help    show this text\n"
+           "  --version     show the program's version\n";
 }
 
 StartupSettings ReadSettingsAtStartup(const ProgramFiles& files, const CommandLine& line,
@@ -114,11 +141,31 @@ StartupSettings ReadSettingsAtStartup(const ProgramFiles& files, const CommandLi
     result.settingsFile = line.file ? std::filesystem::path(*line.file) : files.settings;
     SettingsLoad load = LoadSettingsFiles(result.settingsFile, files.companion, SettingsReadMode::TakeDatabasePath,
                                           commandLineInForce, start, currentCompanion);
-    const bool namedDatabase = load.namedFileIsDatabase;
-    if (namedDatabase) {
+    std::optional<std::filesystem::path> namedDatabase;
+    StorablePath storedDatabase;
+    if (load.namedFileIsDatabase) {
+        namedDatabase = result.settingsFile;
         result.settingsFile = files.settings;
-        load = LoadSettingsFiles(files.settings, files.companion, SettingsReadMode::KeepDatabasePath,
-                                 commandLineInForce, load.settings, currentCompanion);
+        // The settings take the named database's path, so that the next start opens it again,
+        // only when they can store it unchanged; else their own path stays.
+        storedDatabase = StorablePathText(*namedDatabase, kStoredPathWidth);
+        if (storedDatabase.fits())
+            start.databasePath = storedDatabase.text;
+        else
+            result.unkeptDatabasePath = *namedDatabase;
+        load = LoadSettingsFiles(files.settings, files.companion,
+                                 storedDatabase.fits() ? SettingsReadMode::KeepDatabasePath
+                                                       : SettingsReadMode::TakeDatabasePath,
+                                 commandLineInForce, start, currentCompanion);
+    } else if (line.file && !load.settingsFileRead &&
+               std::filesystem::exists(
+                   std::filesystem::symlink_status(result.settingsFile, ignored))) {
+        // Someone else's file: settings written over it would destroy it.
+        result.notice =
+            "The file|" + ShownPathText(result.settingsFile) +
+            "|is neither a settings file nor a database, or can't be read.|It is left as it is, "
+            "and the settings of this run are not saved.";
+        result.settingsFile.clear();
     }
     result.settings = std::move(load.settings);
     result.companion = std::move(load.companion);
@@ -127,10 +174,13 @@ StartupSettings ReadSettingsAtStartup(const ProgramFiles& files, const CommandLi
         result.settings.interfaceLanguage = static_cast<int>(desktopLanguage);
     const auto& recent = result.companion.recentDatabases;
     result.rememberedRowsApply =
-        namedDatabase ? !recent.empty() && UpperCp1251(recent[0]) == UpperCp1251(result.settings.databasePath)
+        namedDatabase ? storedDatabase.fits() && !recent.empty() &&
+                            UpperCp1251(recent[0]) == UpperCp1251(storedDatabase.text)
                       : load.settingsFileRead;
     const std::string& stored = result.settings.databasePath;
-    result.databasePath = AbsoluteIn(files.folder, stored.empty() ? kDefaultDatabaseName : stored);
+    result.databasePath =
+        namedDatabase ? *namedDatabase
+                      : AbsoluteIn(files.folder, stored.empty() ? kDefaultDatabaseName : stored);
     return result;
 }
 
@@ -160,7 +210,7 @@ StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& dat
                 return result;
             }
         } else if (attempt == 2) {
-            std::string shown = StoredPathText(result.databasePath);
+            std::string shown = ShownPathText(result.databasePath);
             dialogs.ShowError("Can't create the file|" + shown + "|Give the full path to the database!");
             result.databasePath = files.DefaultDatabase();
         }
@@ -169,14 +219,28 @@ StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& dat
     return result;
 }
 
-void RememberOpenedDatabase(std::vector<std::string>& recent, const std::string& path, bool demoMode) {
-    auto it = std::find(recent.begin(), recent.end(), path);
+std::string RememberOpenedDatabase(std::vector<std::string>& recent,
+                                   const std::filesystem::path& path, bool demoMode,
+                                   const std::filesystem::path& unkeptNamedDatabase) {
+    if (!unkeptNamedDatabase.empty() && path == unkeptNamedDatabase) {
+        return PathNotKeptMessage(path, "the settings",
+                                  StorablePathText(path, kStoredPathWidth).problem) +
+               "|The database stays open until the program ends; the next start opens the one the "
+               "settings name.";
+    }
+    StorablePath stored = StorablePathText(path, kRecentDatabaseWidth);
+    if (!stored.fits()) {
+        if (demoMode) return "";  // it would not be added anyway
+        return PathNotKeptMessage(path, "the list of recent databases", stored.problem);
+    }
+    auto it = std::find(recent.begin(), recent.end(), stored.text);
     if (it != recent.end()) {
         std::rotate(recent.begin(), it, it + 1);
     } else if (!demoMode) {
-        recent.insert(recent.begin(), path);
+        recent.insert(recent.begin(), stored.text);
         if (recent.size() > static_cast<std::size_t>(kRecentDatabaseCount)) recent.resize(kRecentDatabaseCount);
     }
+    return "";
 }
 
 std::optional<FirstStartMessage> TakeFirstStartMessage(const std::filesystem::path& folder) {

@@ -47,8 +47,11 @@ struct ProgramFiles {
 ProgramFiles ProgramFilesIn(const std::filesystem::path& folder);
 
 struct CommandLine {
-    bool hasTimerParameter = false;   // a "/T=" parameter was given
-    int timerParameter = 0;           // its leading number; 1 when nothing follows "/T="
+    // A "/T=" parameter starts the program hidden for the prompter: its leading number is at
+    // least 1, or nothing follows "/T=". Any other "/T=" (such as "/T=abcd" or "/T=0") starts
+    // the program as if it were not there.
+    bool hasTimerParameter = false;
+    int timerParameter = 0;           // the leading number after "/T="; 1 when nothing follows it
     bool quiet = false;               // "/T=" with nothing after it: no wait messages
     std::optional<std::string> file;  // a settings or database file named on the command line
     int fileParameterIndex = 0;
@@ -60,13 +63,39 @@ struct CommandLine {
 // `parameters` are the command-line parameters without the program itself (parameter 1 first).
 CommandLine ParseCommandLine(const std::vector<std::string>& parameters);
 
+// What the command line asks for before any window exists.
+enum class ProgramAction {
+    Start,    // the program itself, with the parameters for ParseCommandLine
+    Help,     // "--help" or "-h": print UsageText, exit 0
+    Version,  // "--version": print the version, exit 0
+    Check,    // "--check FILE": check a database file without a window
+    Refuse,   // an option the program does not know: print `error` and UsageText, exit 2
+};
+struct ProgramRequest {
+    ProgramAction action = ProgramAction::Start;
+    std::string file;   // Check: the file
+    std::string error;  // Refuse: what was wrong
+};
+// A parameter that begins with "-" is an option: "--help", "-h" or "--version" anywhere, or
+// "--check" with exactly one FILE after it as the whole command line; any other is refused
+// (so that no option is ever taken for a file name). A file whose name begins with "-" is
+// given as "./-name".
+ProgramRequest ClassifyCommandLine(const std::vector<std::string>& parameters);
+std::string UsageText();
+
 enum class InterfaceLanguage { Russian = 0, English = 1, Ukrainian = 2 };
 
 struct StartupSettings {
     Settings settings;
     CompanionSettings companion;
-    std::filesystem::path settingsFile;  // the file that was read, and is written at the end
+    // The file that was read, and is written at the end. Empty when the file named on the
+    // command line exists but is neither settings nor a database: it is never written over.
+    std::filesystem::path settingsFile;
     bool settingsFileRead = false;
+    // A database named on the command line whose path the settings cannot store
+    // (StorablePathText): it is open, but the stored database path stays the one read.
+    std::filesystem::path unkeptDatabasePath;
+    std::string notice;  // cp1251; a message for the user, or empty
     // The theme and card rows remembered in the settings belong to the database now opened.
     bool rememberedRowsApply = false;
     std::filesystem::path databasePath;  // absolute
@@ -74,8 +103,10 @@ struct StartupSettings {
 
 // Reads the settings for a start: the file named on the command line (its path must already be
 // absolute) or the program's own; when the named file is a database, the program's own settings
-// with that database. The installer's language flag file selects English and is deleted; with
-// no settings file at all the interface takes `desktopLanguage`.
+// with that database, whose path the settings store when they can. A named file that exists
+// and is neither gives the defaults, is never written, and a notice says so. The installer's
+// language flag file selects English and is deleted; with no settings file at all the
+// interface takes `desktopLanguage`.
 StartupSettings ReadSettingsAtStartup(const ProgramFiles& files, const CommandLine& line,
                                       bool commandLineInForce, InterfaceLanguage desktopLanguage,
                                       const Settings& current, const CompanionSettings& currentCompanion);
@@ -96,10 +127,14 @@ struct StartupLoad {
 StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& databasePath,
                                   const ProgramFiles& files, UserDialogs& dialogs);
 
-// The database now open goes to the top of the recent list: an entry already there moves up
-// (the ones above it move down one); a new one pushes the eighth out, except in demo mode.
-// Paths are stored text (cp1251).
-void RememberOpenedDatabase(std::vector<std::string>& recent, const std::string& path, bool demoMode);
+// The database now open goes to the top of the recent list (stored texts, cp1251): an entry
+// already there moves up (the ones above it move down one); a new one pushes the eighth out,
+// except in demo mode. A path that the list cannot store unchanged leaves the list as it is.
+// Returns the message that the settings cannot keep `path`, or "": about the database path
+// when it is `unkeptNamedDatabase` (StartupSettings), else about the recent list.
+std::string RememberOpenedDatabase(std::vector<std::string>& recent,
+                                   const std::filesystem::path& path, bool demoMode,
+                                   const std::filesystem::path& unkeptNamedDatabase = {});
 
 struct FirstStartMessage {
     std::string caption, text;  // cp1251

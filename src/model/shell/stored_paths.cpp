@@ -16,8 +16,24 @@ std::filesystem::path AbsoluteIn(const std::filesystem::path& folder, std::strin
     return folder / path;
 }
 
-std::string StoredPathText(const std::filesystem::path& path) {
-    return FromUtf8(CodePage::Cp1251, path.string()).bytes;
+std::string ShownPathText(const std::filesystem::path& path) {
+    return FromUtf8(CodePage::Cp1251, path.string(), '?').bytes;
+}
+
+StorablePath StorablePathText(const std::filesystem::path& path, std::size_t width) {
+    EncodedText encoded = FromUtf8(CodePage::Cp1251, path.string());
+    if (!encoded.ok()) return {"", "it has characters outside the Windows-1251 code page"};
+    if (encoded.bytes.size() > width)
+        return {"", "it is longer than " + std::to_string(width) + " characters"};
+    if (!encoded.bytes.empty() && (encoded.bytes.front() == ' ' || encoded.bytes.back() == ' '))
+        return {"", "it begins or ends with a blank"};
+    return {std::move(encoded.bytes), ""};
+}
+
+std::string PathNotKeptMessage(const std::filesystem::path& path, std::string_view where,
+                               std::string_view problem) {
+    return "The path|" + ShownPathText(path) + "|can't be kept in " + std::string(where) + ": " +
+           std::string(problem) + ".";
 }
 
 }  // namespace tamarel

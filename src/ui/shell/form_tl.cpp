@@ -78,6 +78,8 @@ void TFormTL::RunStartupSequence() {
     state_.settingsFileRead = read.settingsFileRead;
     state_.rememberedRowsApply = read.rememberedRowsApply;
     state_.databasePath = read.databasePath;
+    state_.unkeptDatabasePath = read.unkeptDatabasePath;
+    if (!read.notice.empty()) dialogs_.ShowError(read.notice);
     rememberedThemeRowAtStart_ = state_.settings.currentThemeRow;
     rememberedCardRowAtStart_ = state_.settings.currentCardRow;
     greetingTicks_ = state_.settingsFileRead ? kTicksPerGreetingUnit * state_.settings.greetingDuration : 0;
@@ -129,8 +131,11 @@ void TFormTL::FormActivate() {
     DBGrid1->setCurrentIndex(themeModel_->index(themeModel_->rowCount() - 1, 0));  // scrolls the row into view
     DBGrid1->setCurrentIndex(themeModel_->index(row, 0));
     ShowCurrentCard();
-    RememberOpenedDatabase(state_.companion.recentDatabases, StoredPathText(state_.databasePath), state_.demoMode);
+    const std::string notice =
+        RememberOpenedDatabase(state_.companion.recentDatabases, state_.databasePath,
+                               state_.demoMode, state_.unkeptDatabasePath);
     ShowRecentItems();
+    if (!notice.empty()) dialogs_.ShowError(notice);
 }
 
 void TFormTL::Timer1Timer() {

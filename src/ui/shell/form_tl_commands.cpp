@@ -359,7 +359,7 @@ void TFormTL::OpenWithDesktop(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file) ||
         !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())))) {
         dialogs_.ShowWaitMessage(false);
-        dialogs_.ShowError(Text(700) + StoredPathText(file));
+        dialogs_.ShowError(Text(700) + ShownPathText(file));
     }
 }
 

@@ -283,6 +283,45 @@ TEST(SettingsFile, EveryFieldRoundTripsInItsOwnBytes) {
     }
 }
 
+std::string Hex(std::string_view bytes) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned char b : bytes) {
+        text += kDigits[b >> 4];
+        text += kDigits[b & 15];
+    }
+    return text;
+}
+
+TEST(SettingsFile, TextFieldsKeepTheirKnownBytes) {
+    // Worked out by hand from the scrambler's rule: any change of its constants (or of how
+    // texts are padded) makes every settings file written before unreadable, and fails here.
+    Settings s = WithMonth({});
+    s.greetingFontName = "Arial Cyr";
+    s.messageFontName = Cyrillic("Times Новый"_cp1251);
+    s.testFileName = Cyrillic("Тест № 5.txt"_cp1251);
+    s.databasePath = Cyrillic("/home/я/Мои базы/DBEngl.tl"_cp1251);
+    s.sampleFile = Cyrillic("Привет.smp"_cp1251);
+    struct Case {
+        int field;
+        std::string hex;  // the field's first 32 bytes (all of a shorter field)
+    } cases[] = {
+        {43, "3c6f655e621839756f1c191817161c1b1a191817161c1b1a191817161c1b"},
+        {47, "4f686b5e6c18c3f0e5fbeb1e17161c1b1a191817161c1b1a191817161c1b"},
+        {57, "cde8f5f01cb01b31296e716f17161c1b1a191817161c1b1a191817161c1b1a19"},
+        {120, "1b1b1a191817161c1b1a191817161c1b1a191817"},
+        {121, "2a6267645d27f430c6efe91fd8ddebfe323c393d626266296d6418161c1b1a19"},
+        {122, "caefe8e2e3f3286f696a1d1817161c1b1a191817161c1b1a191817161c1b1a19"},
+    };
+    const std::string bytes = WriteSettings(s, kMonth);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Range r = FieldRange(c.field);
+        EXPECT_EQ(Hex(std::string_view(bytes).substr(r.offset, std::min<std::size_t>(r.width, 32))),
+                  c.hex);
+    }
+}
+
 // Settings in which every field differs from its default.
 Settings Unusual() {
     Settings s = WithMonth({});
@@ -462,14 +501,34 @@ TEST_F(SettingsFolder, MissingFileGivesTheCurrentSettings) {
 }
 
 TEST_F(SettingsFolder, DatabaseNamedAsSettingsFileIsReported) {
-    Put("Verbs.tl", "L:Verbs\r\nT:0\r\n");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool database;
+    } cases[] = {
+        {"database", "L:Verbs\r\nT:0\r\n", true},
+        {"after a byte-order mark", "\xEF\xBB\xBFL:Verbs\r\n", true},
+        {"after blank lines", "\r\n\n\r\nL:Verbs\r\n", true},
+        {"after blanks", " \t L:Verbs\r\n", true},
+        {"after all of them", "\xEF\xBB\xBF\r\n  \r\n\tL:Verbs\r\n", true},
+        {"empty file", "", false},
+        {"only blank lines", "\r\n\r\n", false},
+        {"another document", "Dear John,\r\nL:ater\r\n", false},
+        {"settings", WriteSettings({}, 1), false},
+    };
     Settings current;
     current.mainWindowWidth = 777;
-    SettingsLoad load = LoadSettingsFiles(Path("Verbs.tl"), Path("TLmain.tli"),
-                                          SettingsReadMode::TakeDatabasePath, true, current, {});
-    EXPECT_TRUE(load.namedFileIsDatabase);
-    EXPECT_EQ(load.settings.databasePath, Path("Verbs.tl").string());
-    EXPECT_EQ(load.settings.mainWindowWidth, 777);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put("named", c.bytes);
+        SettingsLoad load =
+            LoadSettingsFiles(Path("named"), Path("TLmain.tli"), SettingsReadMode::TakeDatabasePath,
+                              true, current, {});
+        EXPECT_EQ(load.namedFileIsDatabase, c.database);
+        if (c.database) {
+            EXPECT_EQ(load.settings, current);
+        }
+    }
 }
 
 TEST_F(SettingsFolder, ModesDecideTheDatabasePath) {

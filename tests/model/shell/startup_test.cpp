@@ -5,7 +5,9 @@
 
 #include "model/database/database.h"
 #include "model/database/database_file.h"
+#include "model/language/cp1251_literal.h"
 #include "model/shell/clock.h"
+#include "model/shell/settings_file.h"
 #include "support/model/db_builder.h"
 #include "support/model/scripted_dialogs.h"
 #include "support/model/temp_folder.h"
@@ -49,7 +51,8 @@ TEST(Startup, CommandLine) {
     } cases[] = {
         {{}, false, 0, false, std::nullopt, 0, false},
         {{"/T="}, true, 1, true, std::nullopt, 2, false},
-        {{"/T=abcd"}, true, 0, false, std::nullopt, 2, false},
+        {{"/T=abcd"}, false, 0, false, std::nullopt, 2, false},  // no number: a normal start
+        {{"/T=0"}, false, 0, false, std::nullopt, 2, false},
         {{"/t=12"}, true, 12, false, std::nullopt, 2, false},
         {{"/T=123456"}, true, 1234, false, std::nullopt, 2, false},
         {{"/home/u/Other.tl"}, false, 0, false, "/home/u/Other.tl", 1, false},
@@ -67,6 +70,154 @@ TEST(Startup, CommandLine) {
         EXPECT_EQ(line.file, c.file);
         EXPECT_EQ(line.fileParameterIndex, c.fileIndex);
         EXPECT_EQ(line.demoMode, c.demo);
+    }
+}
+
+TEST(Startup, OptionsAreAnsweredBeforeTheProgramStarts) {
+    using A = ProgramAction;
+    struct Case {
+        std::vector<std::string> parameters;
+        ProgramAction action;
+        std::string file;
+    } cases[] = {
+        {{}, A::Start, ""},
+        {{"/T=", "/home/u/x.tl"}, A::Start, ""},
+        {{"./-odd name.tl"}, A::Start, ""},
+        {{"--help"}, A::Help, ""},
+        {{"-h"}, A::Help, ""},
+        {{"/home/u/x.tl", "--help"}, A::Help, ""},
+        {{"--version"}, A::Version, ""},
+        {{"--check", "/home/u/x.tl"}, A::Check, "/home/u/x.tl"},
+        {{"--check"}, A::Refuse, ""},
+        {{"--check", "a.tl", "b.tl"}, A::Refuse, ""},
+        {{"a.tl", "--check", "b.tl"}, A::Refuse, ""},
+        {{"--frobnicate"}, A::Refuse, ""},
+        {{"/home/u/x.tl", "-platform"}, A::Refuse, ""},
+        {{"-"}, A::Refuse, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.parameters));
+        ProgramRequest request = ClassifyCommandLine(c.parameters);
+        EXPECT_EQ(request.action, c.action);
+        EXPECT_EQ(request.file, c.file);
+        EXPECT_EQ(request.error.empty(), c.action != A::Refuse);
+    }
+}
+
+TEST(Startup, PathsAreStoredOnlyWhenTheyReadBackTheSame) {
+    const std::string longest = "/" + std::string(98, 'd');
+    struct Case {
+        std::string path;
+        std::size_t width;
+        bool fits;
+    } cases[] = {
+        {"/home/u/DBEngl.tl", 99, true},
+        {"/home/я/База.tl", 99, true},
+        {"/home/u/Wörter.tl", 99, false},
+        {"/home/u/Ελληνικά/x.tl", 99, false},
+        {"/home/u/日本語/x.tl", 99, false},
+        {"/home/u/\xC0\xAF"
+         "x.tl",
+         99, false},  // not UTF-8: never read as "/"
+        {longest, 99, true},
+        {longest + "d", 99, false},
+        {longest, 80, false},
+        {"/home/u/x.tl ", 99, false},  // the reader trims blanks
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        StorablePath stored = StorablePathText(c.path, c.width);
+        EXPECT_EQ(stored.fits(), c.fits);
+        EXPECT_EQ(stored.text.empty(), !c.fits);
+        if (c.fits) {
+            EXPECT_EQ(AbsoluteIn("/elsewhere", stored.text), c.path);
+        }
+    }
+}
+
+class StartupSettingsTest : public ::testing::Test {
+  protected:
+    TempFolder folder;
+    ProgramFiles files = ProgramFilesIn(folder.path());
+
+    StartupSettings Read(std::vector<std::string> parameters) {
+        return ReadSettingsAtStartup(files, ParseCommandLine(parameters), true,
+                                     InterfaceLanguage::English, {}, {});
+    }
+    // What the window does at the end of a run.
+    void Save(const StartupSettings& read) {
+        SaveSettingsFiles(read.settingsFile, files.companion, read.settings, read.companion, 12,
+                          false);
+    }
+};
+
+TEST_F(StartupSettingsTest, NamedFileIsWrittenOnlyWhenItWasMissingOrReadAsSettings) {
+    Settings own;
+    own.messageFontSizeLimit = 17;
+    Settings named = own;
+    named.messageFontSizeLimit = 12;
+    const std::string database = Db().theme("Named").card("x").fileBytes();
+    struct Case {
+        const char* name;
+        std::optional<std::string> bytes;  // nothing: no such file
+        bool database;
+        bool writtenAsSettings;
+    } cases[] = {
+        {"missing file", std::nullopt, false, true},
+        {"settings file", WriteSettings(named, 1), false, true},
+        {"database", database, true, false},
+        {"database after a byte-order mark", "\xEF\xBB\xBF" + database, true, false},
+        {"database after blank lines and blanks", "\r\n\r\n  " + database, true, false},
+        {"empty file", "", false, false},
+        {"another document", "Dear John,\r\nsee you.\r\n", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveSettingsFiles(files.settings, files.companion, own, {}, 12, false);
+        const auto path = folder / "named.x";
+        std::filesystem::remove(path);
+        if (c.bytes) folder.Write("named.x", *c.bytes);
+
+        StartupSettings read = Read({path.string()});
+        Save(read);
+        EXPECT_EQ(read.databasePath == path, c.database);
+        EXPECT_EQ(folder.Read("named.x") == WriteSettings(read.settings, 12), c.writtenAsSettings);
+        if (!c.writtenAsSettings && c.bytes) {
+            EXPECT_EQ(folder.Read("named.x"), *c.bytes);
+        }
+        // A named file that is neither is said to be left alone.
+        EXPECT_EQ(read.notice.empty(), c.writtenAsSettings || c.database);
+        if (c.database) {
+            EXPECT_EQ(read.settings.messageFontSizeLimit, 17);
+        }
+    }
+}
+
+TEST_F(StartupSettingsTest, NamedDatabaseOpensWholeAndIsStoredOnlyWhenTheSettingsCanHoldIt) {
+    Settings own;
+    own.databasePath = "Old.tl";
+    struct Case {
+        std::string name;  // inside the test folder
+        bool stored;
+    } cases[] = {
+        {"Words.tl", true},
+        {"Wörter.tl", false},
+        {"Ελληνικά.tl", false},
+        {"日本語.tl", false},
+        {std::string(100, 'd') + ".tl", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveSettingsFiles(files.settings, files.companion, own, {}, 12, false);
+        const auto path = folder.Write(c.name, Db().theme("Named").fileBytes());
+
+        StartupSettings read = Read({path.string()});
+        EXPECT_EQ(read.databasePath, path);
+        EXPECT_EQ(read.unkeptDatabasePath, c.stored ? std::filesystem::path() : path);
+        Save(read);
+        // The next start opens the named database, or the one the settings had: never a
+        // path that lost characters.
+        EXPECT_EQ(Read({}).databasePath, c.stored ? path : folder / "Old.tl");
     }
 }
 
@@ -170,21 +321,40 @@ TEST(Startup, OpenedDatabaseGoesToTheTopOfTheRecentList) {
         std::string path;
         bool demo;
         List after;
+        bool told = false;
     } cases[] = {
         {"already there moves up", {"a", "b", "c"}, "c", false, {"c", "a", "b"}},
         {"already first stays", {"a", "b"}, "a", false, {"a", "b"}},
         {"new goes on top", {"a", "b"}, "n", false, {"n", "a", "b"}},
-        {"new pushes the eighth out", {"1", "2", "3", "4", "5", "6", "7", "8"}, "n", false,
+        {"new pushes the eighth out",
+         {"1", "2", "3", "4", "5", "6", "7", "8"},
+         "n",
+         false,
          {"n", "1", "2", "3", "4", "5", "6", "7"}},
         {"demo database is not added", {"a"}, "demo", true, {"a"}},
         {"empty list", {}, "n", false, {"n"}},
+        {"cyrillic path", {"a"}, "/б/База.tl", false, {std::string("/б/База.tl"_cp1251), "a"}},
+        {"path outside cp1251 is not added", {"a"}, "/u/Wörter.tl", false, {"a"}, true},
+        {"path longer than the list holds is not added",
+         {"a"},
+         "/" + std::string(80, 'd'),
+         false,
+         {"a"},
+         true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         List recent = c.before;
-        RememberOpenedDatabase(recent, c.path, c.demo);
+        std::string notice = RememberOpenedDatabase(recent, c.path, c.demo);
         EXPECT_EQ(recent, c.after);
+        EXPECT_EQ(!notice.empty(), c.told);
     }
+    // A named database whose path the settings could not keep: told once, about the settings.
+    List recent = {"a"};
+    std::string notice = RememberOpenedDatabase(recent, "/u/Wörter.tl", false, "/u/Wörter.tl");
+    EXPECT_EQ(recent, List{"a"});
+    EXPECT_EQ(notice.rfind("The path|/u/W?rter.tl|can't be kept in the settings:", 0), 0u)
+        << notice;
 }
 
 TEST(Startup, FirstStartMessageIsTakenOnce) {

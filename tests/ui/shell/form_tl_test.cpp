@@ -81,6 +81,14 @@ TEST_F(FormTLTest, TimerParameterStartsOffScreenAndQuiet) {
     EXPECT_GE(form->y(), 0);
 }
 
+TEST_F(FormTLTest, TimerParameterWithoutANumberStartsNormally) {
+    folder.Write("DBEngl.tl", Db().theme("A").card("a").fileBytes());
+    folder.Write("start_tl.1st", "Hello\r\nWelcome\r\n");
+    auto form = Start({"/T=abcd"});
+    EXPECT_GE(form->y(), 0);
+    EXPECT_TRUE(WaitUntil([&] { return !dialogs.messages.empty(); }));  // the first-start message
+}
+
 TEST_F(FormTLTest, DatabaseOnTheCommandLineKeepsTheDefaultSettings) {
     Settings saved;
     saved.greetingDuration = 0;
@@ -95,6 +103,45 @@ TEST_F(FormTLTest, DatabaseOnTheCommandLineKeepsTheDefaultSettings) {
     EXPECT_EQ(state.db.ThemeNameAt(0), "Other");
     EXPECT_EQ(state.settings.messageFontSizeLimit, 17);
     EXPECT_EQ(state.settingsFile, state.files.settings);
+}
+
+TEST_F(FormTLTest, NamedDatabaseOutsideCp1251OpensWholeAndTheSettingsKeepTheirPath) {
+    Settings saved;
+    saved.greetingDuration = 0;
+    saved.databasePath = "DBEngl.tl";
+    saved.askBeforeQuit = false;
+    saved.mainWindowWidth = 1;  // anything the close writes differently
+    SaveSettingsFiles(state.files.settings, state.files.companion, saved, {}, 12, false);
+    folder.Write("DBEngl.tl", Db().theme("Default").fileBytes());
+    auto named = folder.Write("Wörter.tl", Db().theme("Words").card("x").fileBytes());
+    {
+        auto form = Start({named.string()});
+        EXPECT_EQ(state.databasePath, named);
+        EXPECT_EQ(state.db.ThemeNameAt(0), "Words");
+        ASSERT_EQ(dialogs.messages.size(), 1u);  // told once
+        EXPECT_NE(dialogs.messages[0].text.find("W?rter.tl"), std::string::npos);
+        form->close();
+    }
+    SettingsLoad load = LoadSettingsFiles(state.files.settings, state.files.companion,
+                                          SettingsReadMode::TakeDatabasePath, true, {}, {});
+    EXPECT_NE(load.settings.mainWindowWidth, 1);
+    EXPECT_EQ(load.settings.databasePath, "DBEngl.tl");
+    EXPECT_TRUE(load.companion.recentDatabases.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "Wrter.tl"));
+}
+
+TEST_F(FormTLTest, NamedFileThatIsNeitherSettingsNorADatabaseIsLeftAsItIs) {
+    folder.Write("DBEngl.tl", Db().theme("Default").fileBytes());
+    const std::string letter = "Dear John,\r\nsee you.\r\n";
+    auto named = folder.Write("letter.txt", letter);
+    {
+        auto form = Start({named.string()});
+        EXPECT_EQ(state.db.ThemeNameAt(0), "Default");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_NE(dialogs.messages[0].text.find("letter.txt"), std::string::npos);
+        form->close();
+    }
+    EXPECT_EQ(folder.Read("letter.txt"), letter);
 }
 
 TEST_F(FormTLTest, SettingsAreWrittenAtCloseAndRememberTheRows) {
