@@ -192,7 +192,7 @@ StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& dat
         LoadedDatabase loaded = ReadDatabaseFile(result.databasePath);
         if (loaded.ok()) {
             result.damageNotice = DamageNotice(CheckDatabaseFormat(loaded.lines),
-                                               StoredPathText(result.databasePath));
+                                               ShownPathText(result.databasePath));
             db.ReplaceLines(std::move(loaded.lines));
             db.RebuildThemeList();
             if (db.ThemeCount() == 0) {

@@ -256,7 +256,7 @@ TEST_F(StartupLoadTest, DamagedDatabaseLoadsAsItIsWithANoticeOfItsFirstProblems)
         SCOPED_TRACE(c.name);
         auto path = folder.Write("Mine.tl", c.bytes);
         StartupLoad load = LoadDatabaseAtStartup(db, path, files, dialogs);
-        EXPECT_EQ(load.damageNotice.rfind(StoredPathText(path) + "|is damaged.", 0), 0u)
+        EXPECT_EQ(load.damageNotice.rfind(ShownPathText(path) + "|is damaged.", 0), 0u)
             << load.damageNotice;
         EXPECT_NE(load.damageNotice.find(testing::Cp1251(c.firstProblem)), std::string::npos)
             << load.damageNotice;
