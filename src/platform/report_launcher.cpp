@@ -11,13 +11,14 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "platform/desktop.h"
+
 namespace tamarel::platform {
 namespace {
 
 constexpr int kConvertTimeoutMs = 180'000;  // LibreOffice's first start can take a while
 constexpr int kPrintTimeoutMs = 60'000;
 constexpr int kFontCacheTimeoutMs = 30'000;
-constexpr int kOpenVerdictMs = 3'000;
 
 QString PathText(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
@@ -109,26 +110,16 @@ LaunchOutcome ReportLauncher::Print(const std::filesystem::path& report) {
 }
 
 LaunchOutcome ReportLauncher::Open(const std::filesystem::path& report) {
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) {
-        return {false,
-                QStringLiteral("The \"xdg-open\" command is not installed.") + KeptReport(report)};
-    }
-    // xdg-open says within moments when no program takes the file; when it is still running
-    // after that it has handed the file on (or runs the program itself), and is left running.
-    auto* process = new QProcess;
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    process->start(opener, {PathText(report)});
-    if (!process->waitForStarted()) {
-        delete process;
-        return {false, QStringLiteral("Cannot start xdg-open.") + KeptReport(report)};
-    }
-    if (process->waitForFinished(kOpenVerdictMs) &&
-        (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)) {
-        return {false,
-                QStringLiteral("No program on this desktop opens RTF files.") + KeptReport(report)};
+    switch (OpenWithDesktopProgram(report)) {
+        case OpenOutcome::NoOpener:
+            return {false,
+                    QStringLiteral("The \"xdg-open\" command is not installed or does not start.") +
+                        KeptReport(report)};
+        case OpenOutcome::NotOpened:
+            return {false, QStringLiteral("No program on this desktop opens RTF files.") +
+                               KeptReport(report)};
+        case OpenOutcome::Opened:
+            break;
     }
     return {};
 }

@@ -2,9 +2,14 @@
 
 namespace tamarel {
 
+namespace {
+constexpr int kNoRunRecorded = 0;
+}  // namespace
+
 CloseSteps CloseStepsFor(const CloseSituation& s) {
     CloseSteps steps;
-    if (s.lastRunMonth != s.thisMonth && s.newsReminder && !s.demoMode) {
+    if (s.lastRunMonth != kNoRunRecorded && s.lastRunMonth != s.thisMonth && s.newsReminder &&
+        !s.demoMode) {
         steps.showNews = true;
         return steps;
     }

@@ -4,7 +4,7 @@
 namespace tamarel {
 
 struct CloseSituation {
-    int lastRunMonth = 0;   // from the settings
+    int lastRunMonth = 0;  // from the settings file: 1..12; 0 when no file recorded a run
     int thisMonth = 0;
     bool newsReminder = false;
     bool demoMode = false;
@@ -15,7 +15,8 @@ struct CloseSituation {
 };
 
 struct CloseSteps {
-    // First close in a new month: open the news page and make the safety copy without asking.
+    // First close in another month than the run the settings file recorded: open the news page
+    // and make the safety copy without asking. A first run has no month to compare.
     bool showNews = false;
     // Ask whether to quit; No cancels the close.
     bool askToQuit = false;

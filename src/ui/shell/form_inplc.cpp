@@ -5,14 +5,12 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -22,6 +20,7 @@
 
 #include "model/language/language_texts.h"
 #include "model/shell/settings.h"
+#include "ui/shell/place_dialog.h"
 #include "ui/shell/text_edge.h"
 
 namespace tamarel {
@@ -348,17 +347,19 @@ void TForm_InpLC::SetHeader(std::string_view text, int pointSize) {
     LabelHead->setFont(font);
 }
 
-void TForm_InpLC::PlaceAtMessagePlace() {
-    if (settings_.messageLeft != kNotPlaced) {
-        move(settings_.messageLeft, settings_.messageTop);
-        return;
-    }
-    QRect area = parentWidget() ? parentWidget()->window()->frameGeometry()
-                 : QGuiApplication::primaryScreen()
-                     ? QGuiApplication::primaryScreen()->availableGeometry()
-                     : QRect(0, 0, 800, 600);
-    move(std::max(0, area.left() + (area.width() - width()) / 2 + 1),
-         std::max(0, area.top() + (area.height() - height()) / 2));
+void TForm_InpLC::PlaceOverActiveWindow() {
+    // Like every dialog of the program: centred on the window the user works in, inside the
+    // desktop even while the main window waits off screen for its first activation.
+    const QSize frame = frameGeometry().size();
+    const Point place = PlaceDialogOver(this, frame.width(), frame.height(), false, false);
+    move(place.left, place.top);
+}
+
+void TForm_InpLC::showEvent(QShowEvent* event) {
+    // Placed as it shows, at the size its layout gave it for this mode.
+    if (placeOnShow_) PlaceOverActiveWindow();
+    placeOnShow_ = false;
+    QDialog::showEvent(event);
 }
 
 void TForm_InpLC::RememberMessagePlace() {
@@ -366,10 +367,11 @@ void TForm_InpLC::RememberMessagePlace() {
     settings_.messageTop = y();
 }
 
-int TForm_InpLC::RunModal(Mode mode) {
+int TForm_InpLC::RunModal(Mode mode, bool place) {
     mode_ = mode;
     ApplyColours();
     FormActivate();
+    placeOnShow_ = place;
     int result = exec();
     mode_ = Mode::Idle;
     return result;
@@ -418,10 +420,9 @@ Answer TForm_InpLC::AskQuestion(std::string_view caption, std::string_view quest
     setWindowTitle(Q(caption));
     SetHeader(WithLineBreaks(question).first, kQuestionPointSize);
     HeaderStyle(0);
-    PlaceAtMessagePlace();
     BitBtnCancel->setVisible(buttons == QuestionButtons::YesNoCancel);
-    int result =
-        RunModal(buttons == QuestionButtons::YesNoNoFocused ? Mode::QuestionNo : Mode::QuestionYes);
+    int result = RunModal(
+        buttons == QuestionButtons::YesNoNoFocused ? Mode::QuestionNo : Mode::QuestionYes, true);
     QFont font = LabelHead->font();
     font.setPointSize(kHeaderPointSize);
     LabelHead->setFont(font);
@@ -467,9 +468,8 @@ void TForm_InpLC::ShowMessage(std::string_view caption, std::string_view text, M
     } else {
         SetHeader(shown, PlainMessageFontSize(text));
     }
-    PlaceAtMessagePlace();
     bool lookUp = textAreaMessage_ && lookUp_;
-    RunModal(lookUp ? Mode::LookUp : Mode::Message);
+    RunModal(lookUp ? Mode::LookUp : Mode::Message, true);
 
     if (textAreaMessage_) {
         settings_.textAreaWidth = width();
@@ -494,8 +494,7 @@ std::optional<std::string> TForm_InpLC::AskText(std::string_view caption, std::s
     HeaderStyle(0);
     EditName->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
     EditName->setText(Q(initial.substr(0, kInputLimit)));
-    PlaceAtMessagePlace();
-    int result = RunModal(Mode::Text);
+    int result = RunModal(Mode::Text, true);
     std::optional<std::string> typed;
     if (result == kResultOk) typed = ToBytes(EditName->text()).value_or(std::string());
     EditName->clear();  // a password must not linger in the widget
@@ -530,15 +529,15 @@ std::optional<std::string> TForm_InpLC::EditMarkedText(std::string_view text,
         specialButtons_[i]->setVisible(letter != " ");
     }
     QRect before = geometry();
-    if (settings_.cardEditWidth > 0 && settings_.cardEditHeight > 0) {
+    const bool remembered = settings_.cardEditWidth > 0 && settings_.cardEditHeight > 0;
+    if (remembered) {
         setGeometry(settings_.cardEditLeft, settings_.cardEditTop, settings_.cardEditWidth,
                     settings_.cardEditHeight);
     } else {
         resize(kMinimumWidth + 2 * kTextMargin, kMinimumHeight + kTextAreaExtraHeight);
-        PlaceAtMessagePlace();
     }
     ShowPart();
-    int result = RunModal(Mode::CardText);
+    int result = RunModal(Mode::CardText, !remembered);
 
     settings_.cardEditLeft = x();
     settings_.cardEditTop = y();

@@ -99,6 +99,7 @@ class TForm_InpLC : public QDialog, public UserDialogs {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -110,10 +111,11 @@ class TForm_InpLC : public QDialog, public UserDialogs {
     static constexpr int kResultClosed = 3;
 
     void BuildControls();
-    int RunModal(Mode mode);
+    // `place`: centre the dialog on the window the user works in (PlaceDialogOver).
+    int RunModal(Mode mode, bool place);
     void FormActivate();
     void LayOutButtons();
-    void PlaceAtMessagePlace();
+    void PlaceOverActiveWindow();
     void RememberMessagePlace();
     void ApplyColours();
     void SetHeader(std::string_view text, int pointSize);
@@ -141,6 +143,7 @@ class TForm_InpLC : public QDialog, public UserDialogs {
     std::function<qint64()> clock_;
 
     Mode mode_ = Mode::Idle;
+    bool placeOnShow_ = false;
     bool textAreaMessage_ = false;
 
     // Card text being edited.

@@ -1,8 +1,12 @@
-// FormScrn: the about window. A borderless window above the others with the program's name,
-// its version, a home page and an e-mail address, and the program path and parameters.
+// FormScrn: the about window. A borderless window above the others, with a raised frame, the
+// program's name, its version, the home page (the program's own manual) and an e-mail address,
+// and the program folder and the start parameters. Any key closes it.
 #pragma once
 
-#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include <QFrame>
 
 class QLabel;
 class QLineEdit;
@@ -11,10 +15,12 @@ namespace tamarel {
 
 struct AppState;
 
-class TFormScrn : public QWidget {
+class TFormScrn : public QFrame {
     Q_OBJECT
-public:
-    explicit TFormScrn(const AppState& state, QWidget* parent = nullptr);
+  public:
+    // `openPage` hands a page to the desktop and tells the user when that fails.
+    using OpenPage = std::function<void(const std::filesystem::path& page)>;
+    TFormScrn(const AppState& state, OpenPage openPage, QWidget* parent = nullptr);
     void SetPathHints(const QString& program, const QString& parameter1, const QString& parameter2);
 
     QLabel* LabelName1;
@@ -26,12 +32,14 @@ public:
     QLineEdit* EditParam1;
     QLineEdit* EditParam2;
 
-protected:
+  protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    QString helpFile_;  // the home page: the program's own manual
+  private:
+    OpenPage openPage_;
+    std::filesystem::path manual_;  // the home page: the program's own manual
 };
 
 }  // namespace tamarel

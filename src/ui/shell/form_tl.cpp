@@ -21,6 +21,7 @@
 #include "ui/database/list_models.h"
 #include "ui/shell/form_scrn.h"
 #include "ui/shell/text_edge.h"
+#include "ui/shell/virtual_keys.h"
 
 namespace tamarel {
 
@@ -130,6 +131,10 @@ void TFormTL::FormActivate() {
     const int row = state_.rememberedRowsApply && remembered > 0 && remembered < state_.db.ThemeCount() ? remembered : 0;
     DBGrid1->setCurrentIndex(themeModel_->index(themeModel_->rowCount() - 1, 0));  // scrolls the row into view
     DBGrid1->setCurrentIndex(themeModel_->index(row, 0));
+    // The theme list starts with the focus, also when the window was shown without being
+    // activated (the start-up timer hands it to the card list).
+    DBGrid1->setFocus();
+    FollowFocus();
     ShowCurrentCard();
     const std::string notice =
         RememberOpenedDatabase(state_.companion.recentDatabases, state_.databasePath,
@@ -151,14 +156,19 @@ void TFormTL::Timer1Timer() {
         if (auto message = TakeFirstStartMessage(std::filesystem::current_path())) {
             if (state_.db.ThemeCount() > 0) DBGrid2->setFocus();
             DBGrid1->setFocus();
+            FollowFocus();
             dialogs_.ShowMessageText(message->caption, message->text);
             state_.startupPending = false;
             CheckPendingUpdateFile();
             ImportFirstStartExchangeFile();
         } else {
             const int card = state_.settings.currentCardRow;
-            if (state_.rememberedRowsApply && card >= 0 && card < state_.db.CardCount() && DBGrid1->hasFocus()) {
+            // The window's focus widget, so that a window the user has left meanwhile gets
+            // the card list back when the user returns.
+            if (state_.rememberedRowsApply && card >= 0 && card < state_.db.CardCount() &&
+                focusWidget() == DBGrid1) {
                 DBGrid2->setFocus();
+                FollowFocus();
                 DBGrid2->setCurrentIndex(cardModel_->index(card, 0));
             }
             state_.startupPending = false;
@@ -191,6 +201,9 @@ void TFormTL::ThemeRowChanged(int row) {
     state_.db.SelectThemeRow(row);
     state_.db.LoadCurrentTheme();
     StatusPanel0->setText(FromBytes(state_.db.StatusText()));
+    // The word label shows a card of this theme, or nothing. Until the first activation has
+    // shown the first card, it has no card to replace.
+    if (!state_.firstActivationPending) ShowCurrentCard();
 }
 
 void TFormTL::CardRowChanged(int row) {
@@ -201,9 +214,9 @@ void TFormTL::CardRowChanged(int row) {
 
 void TFormTL::ShowCounters() {
     const CounterTexts& counters = state_.db.Counters();
-    LabelErr->setText(QString::fromLatin1(counters.errors));
-    LabelDated->setText(QString::fromLatin1(counters.overdue));
-    LabelTotal->setText(QString::fromLatin1(counters.total));
+    FitToText(LabelErr, QString::fromLatin1(counters.errors));
+    FitToText(LabelDated, QString::fromLatin1(counters.overdue));
+    FitToText(LabelTotal, QString::fromLatin1(counters.total));
 }
 
 void TFormTL::ThemeListChanged() { themeModel_->Reload(); }
@@ -258,7 +271,7 @@ bool TFormTL::CloseQuery(bool requestedByUser) {
         OpenWithDesktop(state_.files.news);
         MakeSafetyCopyWithoutAsking();
     } else if (steps.askToQuit) {
-        std::string caption = ToBytes(Command("NM_Close")->text().remove(QLatin1Char('&'))).value_or("");
+        std::string caption = ToBytes(WithoutAccessKey(Command("NM_Close")->text())).value_or("");
         if (dialogs_.AskQuestion(caption, Text(kQuitQuestion), QuestionButtons::YesNoYesFocused) != Answer::Yes)
             return false;
     }

@@ -95,11 +95,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static constexpr int kTicksPerGreetingUnit = 4;  // start-up timer ticks per greeting unit
     static constexpr int kAboutExtraTicks = 300;     // the about window stays this much longer
     static constexpr int kRecentItemsIndex = 14;     // where the recent databases stand in the first menu
+    // Commands enabled only while the card list has the focus.
+    static constexpr const char* kCardListCommands[] = {"NM_SelectAllClick", "NM_ClearAllClick",
+                                                        "pp_ChangeWordsClick"};
 
     // form_tl_controls.cpp
     void BuildControls();
@@ -108,6 +112,11 @@ private:
     void BuildStatusBar();
     void ApplyColourScheme();
     void ArrangeOnResize();
+    void PlaceArrows();
+    // The active list and the card commands follow the window's focus widget.
+    void FollowFocus();
+    // Shows `text` in `label`, which becomes exactly as wide as the text.
+    static void FitToText(QLabel* label, const QString& text);
 
     // form_tl_commands.cpp
     void BuildCommands();
@@ -116,7 +125,7 @@ private:
     void BuildTrayIcon();
     void ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsOff);
     void CheckLanguageItem();
-    void ShareCommandTexts();
+    void ShareCommandTexts(bool shortcutsOff);
     void ShowRecentItems();
     void CommandNotBuiltYet() {}
     void ActionStdExecute();
@@ -166,6 +175,7 @@ private:
     TFormScrn* FormScrn = nullptr;
     std::map<std::string, QAction*> commands_;  // actions and menu items by name
     std::map<std::string, QToolButton*> toolButtons_;
+    std::map<std::string, QString> hints_;  // language hints of tool buttons and commands, by name
     std::vector<std::pair<std::string, std::vector<std::string>>> commandControls_;  // command -> its controls
     std::map<std::string, QMenu*> menus_;
     std::vector<QAction*> recentItems_;
@@ -180,6 +190,7 @@ private:
     int rememberedThemeRowAtStart_ = 0;
     int rememberedCardRowAtStart_ = 0;
     int previousBackground_ = 0;      // the background colour the colour scheme last applied
+    bool cardListActive_ = false;     // the card list, not the theme list, is the active list
 };
 
 }  // namespace tamarel

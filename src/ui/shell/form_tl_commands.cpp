@@ -1,24 +1,23 @@
 // The commands of the main window: the action list, the main menu, the tool bar, the three
 // pop-up menus and the tray icon, and the handlers of the window's own commands.
 #include <QAction>
-#include <QLabel>
-#include <QScreen>
-#include <QTableView>
-#include <QTableWidget>
 #include <QApplication>
-#include <QDesktopServices>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 #include "model/language/language_file.h"
 #include "model/language/language_keys.h"
 #include "model/shell/user_dialogs.h"
 #include "model/shell/window_layout.h"
+#include "platform/desktop.h"
 #include "ui/shell/colour_scheme.h"
 #include "ui/shell/form_scrn.h"
 #include "ui/shell/form_sizes.h"
@@ -41,6 +40,8 @@ struct CommandDef {
     std::initializer_list<const char*> controls;
     Handler handler;
 };
+
+constexpr int kCannotOpenText = 700;  // followed by the file name
 
 const Handler kNotBuiltYet = nullptr;  // present with caption and shortcut; does nothing yet
 
@@ -177,6 +178,8 @@ void TFormTL::BuildCommands() {
     }
     for (const char* disabledAtStart : {"ActionEnterErr", "ActionSave", "NM_HelloClick"})
         commands_[disabledAtStart]->setEnabled(false);
+    for (const char* cardListCommand : kCardListCommands)
+        commands_[cardListCommand]->setEnabled(false);
     for (const char* language : {"NM_Russian", "NM_English", "NM_Ukranian"}) commands_[language]->setCheckable(true);
     // The about item carries the program's name, which no language translates.
     commands_["NM_AboutPG"]->setText(QStringLiteral("&Tamarel..."));
@@ -324,31 +327,43 @@ void TFormTL::ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsO
             else if (auto* label = findChild<QLabel*>(QString::fromStdString(name))) label->setText(text);
             else if (auto* button = findChild<QAbstractButton*>(QString::fromStdString(name))) button->setText(text);
         } else if (target.role == LanguageRole::Hint) {
-            if (QToolButton* button = ToolButton(name)) {
-                button->setToolTip(text);
-                button->setToolTipDuration(HintHidePause(static_cast<int>(text.size())));
-            }
-            else if (QAction* action = Command(name)) action->setToolTip(text);
-            else if (auto* widget = findChild<QWidget*>(QString::fromStdString(name))) widget->setToolTip(text);
+            // Hints of tool buttons and commands become tool tips with their command's shortcut.
+            if (ToolButton(name) || Command(name))
+                hints_[name] = text;
+            else if (auto* widget = findChild<QWidget*>(QString::fromStdString(name)))
+                widget->setToolTip(ToolTipOf(text, {}));
         }
     }
-    ShareCommandTexts();
+    ShareCommandTexts(shortcutsOff);
 }
 
-void TFormTL::ShareCommandTexts() {
+void TFormTL::ShareCommandTexts(bool shortcutsOff) {
     // A menu item or tool button that the language file leaves bare shows what the other
     // controls of its command show.
     for (const auto& [name, controls] : commandControls_) {
         QAction* action = commands_.at(name);
         QString caption = action->text();
+        QKeySequence shortcut = action->shortcut();
         for (const std::string& control : controls) {
-            if (QAction* item = Command(control); caption.isEmpty() && item) caption = item->text();
+            QAction* item = Command(control);
+            if (!item) continue;
+            if (caption.isEmpty()) caption = item->text();
+            if (shortcut.isEmpty()) shortcut = item->shortcut();
         }
-        QString hint = action->toolTip() != action->text() ? action->toolTip() : QString();
-        if (hint.isEmpty()) hint = QString(caption).remove(QLatin1Char('&'));
         for (const std::string& control : controls) {
             if (QAction* item = Command(control); item && item->text().isEmpty()) item->setText(caption);
-            if (QToolButton* button = ToolButton(control); button && button->toolTip().isEmpty()) button->setToolTip(hint);
+        }
+        // Without shortcuts (the window is inactive) the tool tips keep the ones they show.
+        if (shortcutsOff) continue;
+        QString hint = hints_[name];
+        if (hint.isEmpty()) hint = caption;
+        for (const std::string& control : controls) {
+            QToolButton* button = ToolButton(control);
+            if (!button) continue;
+            const QString& own = hints_[control];
+            const QString tip = ToolTipOf(own.isEmpty() ? hint : own, shortcut);
+            button->setToolTip(tip);
+            button->setToolTipDuration(HintHidePause(static_cast<int>(tip.size())));
         }
     }
 }
@@ -356,11 +371,11 @@ void TFormTL::ShareCommandTexts() {
 // ---- the window's own commands ----
 
 void TFormTL::OpenWithDesktop(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file) ||
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())))) {
-        dialogs_.ShowWaitMessage(false);
-        dialogs_.ShowError(Text(700) + ShownPathText(file));
-    }
+    if (std::filesystem::exists(file) &&
+        platform::OpenWithDesktopProgram(file) == platform::OpenOutcome::Opened)
+        return;
+    dialogs_.ShowWaitMessage(false);
+    dialogs_.ShowError(Text(kCannotOpenText) + ShownPathText(file));
 }
 
 void TFormTL::ActionHelpExecute() {
@@ -389,7 +404,8 @@ void TFormTL::NM_HelloClick() { ShowGreeting(); }
 
 void TFormTL::NM_UpdateTLClick() {
     if (!state_.demoMode) {
-        std::string caption = ToBytes(Command("NM_UpdateTL")->text()).value_or("");
+        std::string caption =
+            ToBytes(WithoutAccessKey(Command("NM_UpdateTL")->text())).value_or("");
         if (dialogs_.AskQuestion(caption, Text(490), QuestionButtons::YesNoYesFocused) != Answer::Yes) return;
     }
     showMinimized();
@@ -406,7 +422,9 @@ void TFormTL::NM_UpdateTLClick() {
 
 void TFormTL::NM_AboutPGClick() {
     dialogs_.ShowWaitMessage(false);
-    if (!FormScrn) FormScrn = new TFormScrn(state_, this);
+    if (!FormScrn)
+        FormScrn = new TFormScrn(
+            state_, [this](const std::filesystem::path& page) { OpenWithDesktop(page); }, this);
     FormScrn->SetPathHints(FromBytes(Text(145)), FromBytes(Text(146)), FromBytes(Text(147)));
     Point place = PlaceDialogOver(FormScrn, FormScrn->width(), FormScrn->height(), false, state_.firstActivationPending);
     FormScrn->move(place.left, place.top);

@@ -30,6 +30,7 @@ constexpr int kStartupTimerMs = 200;
 constexpr int kSecondaryTimerMs = 1000;
 constexpr int kLearningGridRows = 100;
 constexpr int kSpecialLetterButtons = 16;
+constexpr int kCounterGap = 3;  // between the caption "Cards" and the counters
 
 QTableView* NewGrid(const char* name, QWidget* parent) {
     auto* grid = new QTableView(parent);
@@ -61,8 +62,11 @@ QFrame* NewStrip(QLabel* caption, std::initializer_list<QLabel*> counters, QWidg
     strip->setFixedHeight(18);
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(4, 0, 4, 0);
-    row->setSpacing(1);
+    row->setSpacing(0);
     row->addWidget(caption);
+    if (counters.size() > 0) row->addSpacing(kCounterGap);
+    // The counters follow one another, each as wide as its text (FitToText), so an empty one
+    // leaves no gap.
     for (QLabel* counter : counters) row->addWidget(counter);
     row->addStretch(1);
     return strip;
@@ -147,7 +151,14 @@ void TFormTL::BuildLists(QWidget* column) {
             [this](const QModelIndex& current) { ThemeRowChanged(current.row()); });
     connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { CardRowChanged(current.row()); });
-    connect(qApp, &QApplication::focusChanged, this, [this] { ArrangeOnResize(); });
+    // The focus moving inside this window decides the active list; focus that goes to a menu
+    // or another window leaves it as it is.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this) FollowFocus();
+    });
+    // The arrows follow the lists whenever the layout moves them.
+    DBGrid1->installEventFilter(this);
+    DBGrid2->installEventFilter(this);
 }
 
 void TFormTL::BuildCardSide(QWidget* side) {
@@ -236,13 +247,43 @@ void TFormTL::ArrangeOnResize() {
     // The close button of a training or editing state stands at the word label's corner; no
     // such state exists before the learning grid can train.
     ButtonX->setVisible(false);
-    // The arrows stand beside the list that has the focus: at its top and near its bottom.
-    const QTableView* active = DBGrid2->hasFocus() ? DBGrid2 : DBGrid1;
+    PlaceArrows();
+}
+
+void TFormTL::PlaceArrows() {
+    // The arrows stand beside the active list: at its top and near its bottom.
+    const QTableView* active = cardListActive_ ? DBGrid2 : DBGrid1;
     const QRect list = active->geometry();
     LabelUp->move(0, list.top());
     LabelDown->move(0, list.bottom() - LabelDown->sizeHint().height());
     LabelUp->raise();
     LabelDown->raise();
+}
+
+bool TFormTL::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == DBGrid1 || watched == DBGrid2) &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        PlaceArrows();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormTL::FollowFocus() {
+    // The window's focus widget, also while the window is inactive: the list that gets the
+    // focus back when the user returns.
+    QWidget* focused = focusWidget();
+    if (focused == DBGrid1) cardListActive_ = false;
+    if (focused == DBGrid2) cardListActive_ = true;
+    // These commands act on the cards of the card list; leaving it for any other control of
+    // the window turns them off.
+    for (const char* command : kCardListCommands)
+        commands_.at(command)->setEnabled(focused == DBGrid2);
+    PlaceArrows();
+}
+
+void TFormTL::FitToText(QLabel* label, const QString& text) {
+    label->ensurePolished();  // the style sheet's font
+    label->setText(text);
+    label->setFixedWidth(label->fontMetrics().horizontalAdvance(text));
 }
 
 void TFormTL::ApplyColourScheme() {

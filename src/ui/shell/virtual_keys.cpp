@@ -69,4 +69,24 @@ QKeySequence KeySequenceOf(const MenuShortcut& shortcut) {
     return QKeySequence(QKeyCombination(modifiers, key.key()));
 }
 
+QString WithoutAccessKey(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != u'&') {
+            plain += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+            plain += u'&';
+            ++i;
+        }
+    }
+    return plain;
+}
+
+QString ToolTipOf(const QString& hint, const QKeySequence& shortcut) {
+    QString tip = WithoutAccessKey(hint).trimmed();
+    if (!shortcut.isEmpty() && !tip.endsWith(u')'))
+        tip += QStringLiteral(" (") + shortcut.toString(QKeySequence::NativeText) + u')';
+    return tip;
+}
+
 }  // namespace tamarel

@@ -52,10 +52,17 @@ TEST(CloseQuery, NewsInANewMonthElseTheQuitQuestion) {
         bool news, ask;
     } cases[] = {
         {"new month with reminder", {11, 12, true, false, true, false, true, false}, true, false},
+        {"first run: no month recorded",
+         {0, 12, true, false, true, false, true, false},
+         false,
+         true},
         {"new month in demo mode", {11, 12, true, true, true, false, true, false}, false, true},
         {"reminder off", {11, 12, false, false, true, false, true, false}, false, true},
         {"ask off", {12, 12, true, false, false, false, true, false}, false, false},
-        {"closed by the program, not the user", {12, 12, true, false, true, false, false, false}, false, false},
+        {"closed by the program, not the user",
+         {12, 12, true, false, true, false, false, false},
+         false,
+         false},
         {"prompter in the tray", {12, 12, true, false, true, true, true, false}, false, false},
         {"update countdown", {12, 12, true, false, true, false, true, true}, false, false},
     };

@@ -237,13 +237,39 @@ TEST_F(FormInpLC, MessagePlaceIsRemembered) {
     dialog_.ShowMessageText("Note", "Text");
     EXPECT_EQ(settings_.messageLeft, 123);
     EXPECT_EQ(settings_.messageTop, 45);
-    QPoint shownAt;
-    WhenShown([&] {
-        shownAt = dialog_.pos();
-        Click("bb_OKey");
-    });
-    dialog_.ShowMessageText("Note", "Again");
-    EXPECT_EQ(shownAt, QPoint(123, 45));
+}
+
+TEST_F(FormInpLC, QuestionsAndMessagesOpenOverTheMainWindow) {
+    // The main window stands away from the middle of the screen.
+    QWidget mainWindow;
+    mainWindow.setObjectName(QStringLiteral("FormTL"));
+    mainWindow.setGeometry(20, 30, 700, 400);
+    mainWindow.show();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    struct Case {
+        const char* name;
+        std::function<void(TForm_InpLC&)> open;
+    } cases[] = {
+        {"message", [](TForm_InpLC& d) { d.ShowMessageText("Note", "A message"); }},
+        {"long message", [](TForm_InpLC& d) { d.ShowMessageText("Note", std::string(300, 'x')); }},
+        {"question",
+         [](TForm_InpLC& d) {
+             d.AskQuestion("Question", "Go on?", QuestionButtons::YesNoYesFocused);
+         }},
+        {"text input", [](TForm_InpLC& d) { d.AskText("Name", "Theme name", "", false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QRect shown;
+        WhenShown([&] {
+            shown = dialog_.frameGeometry();
+            Click("bb_OKey");
+        });
+        c.open(dialog_);
+        EXPECT_LE(std::abs(shown.center().x() - mainWindow.frameGeometry().center().x()), 1);
+        EXPECT_LE(std::abs(shown.center().y() - mainWindow.frameGeometry().center().y()), 1);
+    }
 }
 
 TEST_F(FormInpLC, AskTextReturnsTypedBytesOrNothing) {

@@ -82,5 +82,36 @@ TEST_F(FormTLLanguageTest, MissingFileKeepsTheTexts) {
     EXPECT_EQ(form.Command("NM_Help")->text(), caption);
 }
 
+TEST_F(FormTLLanguageTest, ToolTipsShowCaptionsWithoutMnemonicsAndTheirShortcuts) {
+    auto started = Start();
+    TFormTL& form = *started;
+    for (int language : {0, 2, 1}) {
+        SCOPED_TRACE(language);
+        form.LoadLanguage(language);
+        for (QToolButton* button : form.findChildren<QToolButton*>()) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_FALSE(
+                QString(button->toolTip()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')));
+        }
+    }
+    struct Case {
+        const char* button;
+        const char* tip;
+    } cases[] = {
+        {"ToolButton_Save", "Save (Ctrl+S)"},         // a menu caption with its shortcut
+        {"ToolButton_Exp", "Export themes... (F5)"},  // the same, a function key
+        {"ToolButtonDict", "Dictionary (Ctrl+D)"},
+        {"ToolButtonOpen", "Train (Enter)"},  // a hint of its own names its key already
+        {"ToolButton_book", "Book (Ctrl+T)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(form.ToolButton(c.button)->toolTip().toStdString(), c.tip);
+    }
+    // While the window is inactive its shortcuts are off; the tool tips stay.
+    form.LoadLanguage(-1, true);
+    EXPECT_EQ(form.ToolButton("ToolButton_Save")->toolTip().toStdString(), "Save (Ctrl+S)");
+}
+
 }  // namespace
 }  // namespace tamarel

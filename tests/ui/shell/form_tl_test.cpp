@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTableView>
 #include <QTimer>
@@ -10,6 +14,7 @@
 #include "support/model/db_builder.h"
 #include "support/model/scripted_dialogs.h"
 #include "support/model/temp_folder.h"
+#include "support/ui/fake_opener.h"
 #include "support/ui/form_tl_fixture.h"
 #include "support/ui/wait.h"
 
@@ -52,7 +57,8 @@ TEST_F(FormTLTest, MissingDatabaseStartsEmptyAndCreatesNoFile) {
     EXPECT_FALSE(state.databaseExisted);
     EXPECT_EQ(state.db.ThemeCount(), 0);
     EXPECT_EQ(form->DBGrid1->model()->rowCount(), 1);
-    form->close();
+    dialogs.answers = {Answer::Yes};  // quit
+    EXPECT_TRUE(form->close());
     EXPECT_FALSE(std::filesystem::exists(folder / "DBEngl.tl"));
 }
 
@@ -149,7 +155,8 @@ TEST_F(FormTLTest, SettingsAreWrittenAtCloseAndRememberTheRows) {
     {
         auto form = Start();
         form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(1, 0));
-        form->close();
+        dialogs.answers = {Answer::Yes};  // quit
+        EXPECT_TRUE(form->close());
     }
     ASSERT_TRUE(std::filesystem::exists(state.files.settings));
     SettingsLoad load = LoadSettingsFiles(state.files.settings, state.files.companion,
@@ -169,6 +176,163 @@ TEST_F(FormTLTest, DatabaseThatCannotBeLoadedClosesTheWindow) {
     EXPECT_TRUE(state.databaseLoadFailed);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(WaitUntil([&] { return !form->isVisible(); }));
+}
+
+TEST_F(FormTLTest, StartShowsTheRememberedCard) {
+    folder.Write(
+        "DBEngl.tl",
+        Db().theme("A").card("a1").theme("B").card("b1").card("b2").card("b3").fileBytes());
+    Settings saved;
+    saved.greetingDuration = 0;
+    saved.databasePath = "DBEngl.tl";
+    saved.currentThemeRow = 1;
+    saved.currentCardRow = 2;
+    // The user may be busy in another window while the program starts.
+    for (bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere);
+        SaveSettingsFiles(state.files.settings, state.files.companion, saved, {}, 12, false);
+        state.firstActivationPending = state.startupPending = true;
+        auto form = Start();
+        QWidget other;
+        if (elsewhere) {
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &other; }));
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !form->Timer1->isActive(); }));
+        EXPECT_EQ(form->DBGrid1->currentIndex().row(), 1);
+        EXPECT_EQ(form->focusWidget(), form->DBGrid2);
+        EXPECT_EQ(form->DBGrid2->currentIndex().row(), 2);
+        EXPECT_EQ(form->LabelTopWord->text(), QStringLiteral("b3"));
+        dialogs.answers = {Answer::Yes};
+        form->close();
+    }
+}
+
+TEST_F(FormTLTest, WordLabelFollowsTheTheme) {
+    folder.Write(
+        "DBEngl.tl",
+        Db().theme("A").card("a1").card("a2").theme("B").card("b1").theme("Empty").fileBytes());
+    auto form = Start();
+    form->DBGrid2->setFocus();
+    form->DBGrid2->setCurrentIndex(form->DBGrid2->model()->index(1, 0));
+    ASSERT_EQ(form->LabelTopWord->text(), QStringLiteral("a2"));
+    struct Case {
+        int theme;
+        QString word;
+    } cases[] = {{1, QStringLiteral("b1")}, {2, QString()}, {0, QStringLiteral("a1")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.theme);
+        form->DBGrid1->setFocus();
+        form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(c.theme, 0));
+        EXPECT_EQ(form->LabelTopWord->text(), c.word);
+    }
+}
+
+TEST_F(FormTLTest, CountersStandSideBySideEachAsWideAsItsText) {
+    folder.Write("DBEngl.tl", Db().theme("Errors only")
+                                  .card("e", {}, "26.12.12", "", "2")
+                                  .theme("Fresh only")
+                                  .card("x")
+                                  .theme("All three", {.interval = "1", .toLearn = "3"})
+                                  .card("e", {}, "26.12.12", "", "2")
+                                  .card("o", {}, "20.01.01")
+                                  .card("x")
+                                  .fileBytes());
+    auto form = Start();
+    QLabel* counters[] = {form->LabelErr, form->LabelDated, form->LabelTotal};
+    struct Case {
+        int theme;
+        QString shown[3];
+    } cases[] = {{0, {QStringLiteral("1"), QString(), QStringLiteral(",1")}},
+                 {1, {QString(), QString(), QStringLiteral("1")}},
+                 {2, {QStringLiteral("1"), QStringLiteral(",1"), QStringLiteral(",3")}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.theme);
+        form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(c.theme, 0));
+        QApplication::processEvents();
+        int left = counters[0]->x();
+        EXPECT_GT(left, form->LabelCards->geometry().right());
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            QLabel* label = counters[i];
+            EXPECT_EQ(label->text(), c.shown[i]);
+            EXPECT_EQ(label->x(), left);
+            EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            left = label->x() + label->width();
+        }
+    }
+}
+
+struct NewsCase {
+    const char* name;
+    int settingsWrittenInMonth;  // 0: no settings file yet
+    bool news;
+};
+
+class FormTLNewsTest : public testing::FormTLFixture,
+                       public ::testing::WithParamInterface<NewsCase> {};
+
+TEST_P(FormTLNewsTest, NewsPageOnlyAtTheFirstCloseOfAnotherMonth) {
+    const NewsCase& c = GetParam();
+    folder.Write("DBEngl.tl", Db().theme("A").fileBytes());
+    folder.Write("TLnews.htm", "<html></html>");
+    if (c.settingsWrittenInMonth != 0) {
+        Settings saved;
+        saved.greetingDuration = 0;
+        saved.databasePath = "DBEngl.tl";
+        SaveSettingsFiles(state.files.settings, state.files.companion, saved, {},
+                          c.settingsWrittenInMonth, false);
+    }
+    testing::FakeOpener opener(true);
+    dialogs.answers = {Answer::Yes};  // quit
+    auto form = Start();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(opener.Opened().find("TLnews.htm") != std::string::npos, c.news);
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, FormTLNewsTest,
+                         ::testing::Values(NewsCase{"FirstStart", 0, false},
+                                           NewsCase{"SameMonth", 12, false},
+                                           NewsCase{"NewMonth", 11, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTLTest, PagesThatCannotBeOpenedSayWhich) {
+    for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
+        std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name,
+                                   folder / name);
+    folder.Write("DBEngl.tl", Db().theme("A").fileBytes());
+    Settings saved;
+    saved.greetingDuration = 0;
+    saved.databasePath = "DBEngl.tl";
+    saved.interfaceLanguage = 1;
+    SaveSettingsFiles(state.files.settings, state.files.companion, saved, {}, 11, false);
+    for (const auto& page : {state.files.help, state.files.webHelp, state.files.news})
+        folder.Write(page.filename().string(), "<html></html>");
+    testing::FakeOpener opener(false);  // xdg-open is there, but no browser
+    auto form = Start();
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::filesystem::path page;
+    } cases[] = {
+        {"help", [&] { form->Command("NM_Help")->trigger(); }, state.files.help},
+        {"update page",
+         [&] {
+             dialogs.answers = {Answer::Yes};
+             form->Command("NM_UpdateTL")->trigger();
+         },
+         state.files.webHelp},
+        {"news at the close", [&] { form->close(); }, state.files.news},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.messages.clear();
+        c.act();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].caption, "Don't !");
+        EXPECT_EQ(dialogs.messages[0].text, "Cannot open: " + c.page.string());
+    }
 }
 
 }  // namespace
