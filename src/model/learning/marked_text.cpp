@@ -4,19 +4,12 @@
 #include <array>
 
 #include "model/database/text_fields.h"
+#include "model/learning/markup_characters.h"
 
 namespace tamarel {
 namespace {
 
-constexpr char kBold = '`';
-constexpr char kItalic = '\\';
-constexpr char kRed = '@';
-constexpr char kSecondCharset = '^';
-constexpr char kTranscriptionStart = '[';
-constexpr char kTranscriptionEnd = ']';
-constexpr char kComment = '#';
-constexpr char kLineBreak = '|';
-constexpr char kLineFeed = '\n';
+using namespace markup;
 constexpr char kRangeSeparator = '#';
 
 constexpr int kTranscriptionCharset = 0;

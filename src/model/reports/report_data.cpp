@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/database/text_fields.h"
+#include "model/learning/markup_characters.h"
 
 namespace tamarel {
 namespace {
@@ -38,7 +39,7 @@ std::string PlainForReport(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == '`' || c == '\\' || c == '@' || c == '^') continue;
+        if (markup::IsHiddenMarkup(c)) continue;
         if (c == '|')
             out.append("|EOL:");
         else

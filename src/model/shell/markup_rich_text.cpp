@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "model/learning/markup_characters.h"
+
 namespace tamarel {
 namespace {
 
-constexpr char kBold = '`';
-constexpr char kItalic = '\\';
-constexpr char kRed = '@';
-constexpr char kLineBreak = '|';
+using namespace markup;
 constexpr int kSmallestLimitInForce = 10;
 
 std::string_view TrimBlanks(std::string_view text) {
