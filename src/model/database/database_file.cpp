@@ -4,6 +4,12 @@
 #include "model/shell/file_io.h"
 
 namespace tamarel {
+namespace {
+
+// Editors that save UTF-8 may put a byte-order mark in front of the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
 
 LoadedDatabase ReadDatabaseFile(const std::filesystem::path& path) {
     LoadedDatabase result;
@@ -13,6 +19,9 @@ LoadedDatabase ReadDatabaseFile(const std::filesystem::path& path) {
         return result;
     }
     result.lines = BaseLines::FromFileBytes(std::move(bytes.data), bytes.size);
+    // The mark would hide the first theme's "L:"; the file is written back without it.
+    if (!result.lines.empty() && result.lines[0].starts_with(kByteOrderMark))
+        result.lines.Replace(0, std::string(result.lines[0].substr(kByteOrderMark.size())));
     return result;
 }
 
@@ -25,9 +34,7 @@ std::string WriteDatabaseFile(const std::filesystem::path& path, const BaseLines
 }
 
 bool LooksLikeDatabase(std::string_view bytes) {
-    // Editors that save UTF-8 may put a byte-order mark in front; blank lines and blanks
-    // before the first theme do not make it anything else either.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    // Blank lines and blanks before the first theme do not make it anything else either.
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
         bytes.remove_prefix(kByteOrderMark.size());
     const std::size_t start = bytes.find_first_not_of(" \t\r\n");

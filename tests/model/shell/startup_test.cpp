@@ -5,6 +5,7 @@
 
 #include "model/database/database.h"
 #include "model/database/database_file.h"
+#include "model/database/format_check.h"
 #include "model/language/cp1251_literal.h"
 #include "model/shell/clock.h"
 #include "model/shell/settings_file.h"
@@ -383,6 +384,17 @@ TEST(DatabaseFile, WritesThroughATemporaryFileAndKeepsBytes) {
     std::filesystem::create_directories(blocked / "x");
     EXPECT_NE(WriteDatabaseFile(blocked, loaded.lines), "");
     EXPECT_TRUE(std::filesystem::is_directory(blocked));
+}
+
+TEST(DatabaseFile, ByteOrderMarkDoesNotHideTheFirstTheme) {
+    TempFolder folder;
+    const std::string bytes = Db().theme("Тема").card("дом", {"дом", "house"}).fileBytes();
+    LoadedDatabase loaded = ReadDatabaseFile(folder.Write("bom.tl", "\xEF\xBB\xBF" + bytes));
+    ASSERT_TRUE(loaded.ok());
+    const FormatReport report = CheckDatabaseFormat(loaded.lines);
+    ASSERT_EQ(report.themes.size(), 1u);
+    EXPECT_EQ(report.cards, 1);
+    EXPECT_TRUE(report.problems.empty());
 }
 
 TEST(DatabaseFile, SavingThroughASymbolicLinkKeepsTheLink) {
