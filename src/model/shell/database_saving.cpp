@@ -1,5 +1,6 @@
 #include "model/shell/database_saving.h"
 
+#include <cerrno>
 #include <optional>
 
 #include "model/database/database.h"

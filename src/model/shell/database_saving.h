@@ -102,8 +102,8 @@ CopyResult SaveOrCopy(DatabaseFileContext& context, const CopyRequest& request,
 // open (the grid refuses its contents), which stops closing. An empty function means none.
 using EndPendingEdit = std::function<bool()>;
 
-// The Save command (Ctrl+S): the pending edit, then SaveOrCopy with kSaveCommand. The caller
-// writes the settings file afterwards.
+// The Save command (Ctrl+S): the pending edit (one that stays open is left open; the rest is
+// saved), then SaveOrCopy with kSaveCommand. The caller writes the settings file afterwards.
 CopyResult SaveDatabase(DatabaseFileContext& context, QuestionMode questionMode,
                         const EndPendingEdit& endPendingEdit);
 
