@@ -20,7 +20,9 @@
 #include "model/database/database_file.h"
 #include "model/database/format_check.h"
 #include "model/language/cp1251_literal.h"
+#include "model/language/language_texts.h"
 #include "model/shell/clock.h"
+#include "model/shell/database_saving.h"
 
 // ---- peak heap use of the whole program ----
 namespace {
@@ -189,6 +191,34 @@ void BM_Save(benchmark::State& state) {
     }
 }
 
+// The Save command as the user runs it: the comparison with the file on disk, the once-per-run
+// backup, the write and the new fingerprint.
+void BM_SaveCommand(benchmark::State& state) {
+    struct Quiet : UserDialogs {
+        Answer AskQuestion(std::string_view, std::string_view, QuestionButtons) override { return Answer::Closed; }
+        void ShowMessageText(std::string_view, std::string_view) override {}
+        std::optional<std::string> AskText(std::string_view, std::string_view, std::string_view, bool) override {
+            return std::nullopt;
+        }
+        void ShowWaitMessage(bool) override {}
+    } dialogs;
+    FixedClock clock(CivilDate{2026, 12, 12});
+    Database db(clock);
+    LanguageTexts texts;
+    std::filesystem::copy_file(DatabasePath(), SavePath(), std::filesystem::copy_options::overwrite_existing);
+    LoadedDatabase loaded = ReadDatabaseFile(SavePath());
+    db.ReplaceLines(std::move(loaded.lines));
+    db.StartFile(true, loaded.fingerprint);
+    db.RebuildThemeList();
+    DatabaseFileContext context{db, SavePath(), dialogs, texts};
+    for (auto _ : state) {
+        db.MarkChanged();
+        CopyResult result = SaveDatabase(context, QuestionMode::Ask, {});
+        if (result.databaseWrite != WriteOutcome::Written) state.SkipWithError("not written");
+    }
+    std::filesystem::remove(BackupPathOf(SavePath()));
+}
+
 BENCHMARK(BM_Baseline_ReadAndSplitIntoStrings)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_RebuildThemeList)->Unit(benchmark::kMillisecond);
@@ -196,6 +226,7 @@ BENCHMARK(BM_LoadCurrentTheme10000Cards)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckDatabaseFormat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_WriteStringsWithCrLf)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SaveCommand)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace tamarel

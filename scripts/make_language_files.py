@@ -498,6 +498,58 @@ TEXTS = {
     870: (None, "Среднее", "Average", "Середнє"),
     871: (None, "Ждут оценки", "Waiting", "Чекають оцінки"),
     872: (None, "Закрыть без сохранения", "Close without saving", "Закрити без збереження"),
+    # Database file safety: a file changed by another program, a file that is not a database,
+    # the recovery copy written when a session ended without saving.
+    900: (None, "Файл базы изменён", "The database file has changed", "Файл бази змінено"),
+    901: (None, "После чтения файл базы изменила другая программа:",
+          "Another program changed the database file after it was read here:",
+          "Після читання файл бази змінила інша програма:"),
+    902: (None, "Да - сохранить здешнюю версию рядом с ним как копию:",
+          "Yes: save the version here as a copy beside it:",
+          "Так - зберегти тутешню версію поруч із ним як копію:"),
+    903: (None, "Нет - перечитать файл или записать поверх него.\nОтмена - не сохранять.",
+          "No: reload the file, or write over it.\nCancel: do not save.",
+          "Ні - перечитати файл або записати поверх нього.\nСкасувати - не зберігати."),
+    904: (None, "Перечитать базу из файла?\n"
+                "Да - перечитать; изменения, сделанные здесь после сохранения, пропадут.\n"
+                "Нет - записать здешнюю версию поверх файла; изменения другой программы пропадут.\n"
+                "Отмена - не сохранять.",
+          "Reload the database from the file?\n"
+          "Yes: reload it; the changes made here since the last save are lost.\n"
+          "No: write the version here over the file; the other program's changes are lost.\n"
+          "Cancel: do not save.",
+          "Перечитати базу з файлу?\n"
+          "Так - перечитати; зміни, зроблені тут після збереження, зникнуть.\n"
+          "Ні - записати тутешню версію поверх файлу; зміни іншої програми зникнуть.\n"
+          "Скасувати - не зберігати."),
+    905: (None, "Изменения, сделанные здесь после сохранения, пропадут. Перечитать базу?",
+          "The changes made here since the last save will be lost. Reload the database?",
+          "Зміни, зроблені тут після збереження, зникнуть. Перечитати базу?"),
+    906: (None, "Здешняя версия сохранена как копия:", "The version here was saved as a copy:",
+          "Тутешню версію збережено як копію:"),
+    907: (None, "Это не база словаря:", "This is not a vocabulary database:",
+          "Це не база словника:"),
+    908: (None, "это папка.", "it is a folder.", "це тека."),
+    909: (None, "файл пуст.", "the file is empty.", "файл порожній."),
+    910: (None, "файл не удаётся прочитать: ", "the file cannot be read: ",
+          "файл не вдається прочитати: "),
+    911: (None, "база начинается строкой темы \"L:\", а этот файл - нет.",
+          "a database begins with a theme line \"L:\", this file does not.",
+          "база починається рядком теми \"L:\", а цей файл - ні."),
+    912: (None, "такого файла нет.", "there is no such file.", "такого файлу немає."),
+    913: (None, "Аварийная копия базы", "Recovery copy of the database", "Аварійна копія бази"),
+    914: (None, "Найдена аварийная копия базы. Она записана в конце сеанса, когда сохранить базу "
+                "было нельзя:",
+          "A recovery copy of the database was found. It was written when a session ended "
+          "while the database could not be saved:",
+          "Знайдено аварійну копію бази. Її записано наприкінці сеансу, коли зберегти базу "
+          "було не можна:"),
+    915: (None, "Да - взять данные из неё (сохраните базу, чтобы они остались).\n"
+                "Нет - удалить копию.\nОтмена - оставить её до следующего запуска.",
+          "Yes: take its contents into the database (save the database to keep them).\n"
+          "No: delete the copy.\nCancel: keep it until the next start.",
+          "Так - узяти дані з неї (збережіть базу, щоб вони залишилися).\n"
+          "Ні - видалити копію.\nСкасувати - залишити її до наступного запуску."),
 }
 
 # Encouraging OK captions: the first block after ordinary messages (its first five) and right

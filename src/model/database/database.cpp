@@ -336,4 +336,12 @@ void Database::SetChangedSinceSafetyCopy(bool on) {
     if (on && views_) views_->ChangeFlagsChanged();
 }
 
+void Database::StartFile(bool existed, const FileFingerprint& onDisk) {
+    unsavedChanges_ = false;
+    changedSinceSafetyCopy_ = false;
+    databaseExisted_ = existed;
+    fileOnDisk_ = onDisk;
+    recoveryCopyTaken_ = false;
+}
+
 }  // namespace tamarel

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "model/database/base_lines.h"
 #include "model/database/dates.h"
 #include "model/database/theme_settings.h"
+#include "model/shell/file_fingerprint.h"
 
 namespace tamarel {
 
@@ -143,10 +146,34 @@ public:
     void MarkChanged();
 
     // ---- change flags ----
+    // Set by MarkChanged and every edit; cleared by a successful save of the database file and
+    // by opening a database. Drives the Save command.
     bool UnsavedChanges() const { return unsavedChanges_; }
+    // Set by content edits and by a failed save; cleared by writing the safety copy and by
+    // opening a database. Drives the safety-copy question at the end.
     bool ChangedSinceSafetyCopy() const { return changedSinceSafetyCopy_; }
     void SetChangedSinceSafetyCopy(bool on);
     void ClearUnsavedChanges() { unsavedChanges_ = false; }
+
+    // ---- the file behind the lines ----
+    // Opening a database file: the change flags are cleared, `existed` (false when the file was
+    // missing and an empty database started) and the fingerprint of the file as read are kept.
+    void StartFile(bool existed, const FileFingerprint& onDisk);
+    // A database that did not exist and still has no theme is never written.
+    bool DatabaseExisted() const { return databaseExisted_; }
+    // The file as this program last read or wrote it; a save compares the disk with it.
+    FileFingerprint& FileOnDisk() { return fileOnDisk_; }
+    void SetFileOnDisk(const FileFingerprint& onDisk) { fileOnDisk_ = onDisk; }
+    // The backup "P" + "B" is made at the first save of each database file in a program run,
+    // so it holds the file as it was before this run changed it; opening another database and
+    // coming back does not refresh it.
+    bool FirstSaveOfRun(const std::filesystem::path& file) const {
+        return !savedThisRun_.contains(file);
+    }
+    void MarkSavedThisRun(const std::filesystem::path& file) { savedThisRun_.insert(file); }
+    // The lines came from a recovery copy, which the next successful save removes.
+    bool RecoveryCopyTaken() const { return recoveryCopyTaken_; }
+    void SetRecoveryCopyTaken(bool taken) { recoveryCopyTaken_ = taken; }
 
     CivilDate Today() const;
 
@@ -176,6 +203,10 @@ private:
     int overdueCards_ = 0;
     bool unsavedChanges_ = false;
     bool changedSinceSafetyCopy_ = false;
+    bool databaseExisted_ = true;
+    FileFingerprint fileOnDisk_;
+    std::set<std::filesystem::path> savedThisRun_;
+    bool recoveryCopyTaken_ = false;
 };
 
 // Content text as stored: trailing blanks cut, a ":" in position 2 replaced by a blank.

@@ -315,6 +315,8 @@ constexpr auto kTable = std::to_array<T>({
     Msg(863), Cap(863, kMain, "NM_TextO"), Hint(863, kMain, "ToolButtonTextO"),
     Key(863, kMain, "NM_TextO"),
     Msg(864), Msg(865), Msg(866), Msg(867), Msg(868), Msg(869), Msg(870), Msg(871), Msg(872),
+    Msg(900), Msg(901), Msg(902), Msg(903), Msg(904), Msg(905), Msg(906), Msg(907), Msg(908),
+    Msg(909), Msg(910), Msg(911), Msg(912), Msg(913), Msg(914), Msg(915),
 });
 // clang-format on
 

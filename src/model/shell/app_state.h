@@ -34,6 +34,9 @@ struct AppState {
     bool firstActivationPending = true;
     bool startupPending = true;
     bool databaseLoadFailed = false;
+    // A copy for the main window's start-up; the database file operations read
+    // Database::DatabaseExisted(), which LoadDatabaseAtStartup sets. To be dropped once the window
+    // reads the Database's flag.
     bool databaseExisted = true;
 };
 

@@ -194,6 +194,7 @@ StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& dat
             result.damageNotice = DamageNotice(CheckDatabaseFormat(loaded.lines),
                                                ShownPathText(result.databasePath));
             db.ReplaceLines(std::move(loaded.lines));
+            db.StartFile(true, loaded.fingerprint);
             db.RebuildThemeList();
             if (db.ThemeCount() == 0) {
                 db.Lines().Clear();
@@ -206,6 +207,7 @@ StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& dat
             if (!std::filesystem::exists(result.databasePath, ignored) && CanCreateFile(result.databasePath)) {
                 result.databaseExisted = false;
                 db.ReplaceLines(BaseLines());
+                db.StartFile(false, FileFingerprint{});
                 db.RebuildThemeList();
                 return result;
             }

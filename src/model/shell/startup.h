@@ -123,7 +123,8 @@ struct StartupLoad {
 // Loads the database with at most three attempts: the named file; when it does not exist and
 // its folder is writable, an empty database (the file is written at the first save); else, after
 // a message, the default "DBEngl.tl" in the program folder. A file that exists but cannot be
-// read is never created over or deleted.
+// read is never created over or deleted. The database's file state (Database::StartFile) is
+// reset for the file that was loaded.
 StartupLoad LoadDatabaseAtStartup(Database& db, const std::filesystem::path& databasePath,
                                   const ProgramFiles& files, UserDialogs& dialogs);
 

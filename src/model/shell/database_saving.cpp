@@ -1,0 +1,280 @@
+#include "model/shell/database_saving.h"
+
+#include <cerrno>
+#include <optional>
+
+#include "model/database/database.h"
+#include "model/language/language_texts.h"
+#include "model/shell/stored_paths.h"
+
+namespace tamarel {
+
+namespace {
+
+std::string Text(const DatabaseFileContext& context, int key) {
+    return std::string(context.texts.Text(key));
+}
+
+bool IsDatabasePath(const DatabaseFileContext& context, const std::filesystem::path& target) {
+    return target.lexically_normal() == context.path.lexically_normal();
+}
+
+// Shows the wait message for as long as it lives.
+class WaitMessage {
+  public:
+    explicit WaitMessage(UserDialogs& dialogs) : dialogs_(dialogs) {
+        dialogs_.ShowWaitMessage(true);
+    }
+    ~WaitMessage() { dialogs_.ShowWaitMessage(false); }
+    WaitMessage(const WaitMessage&) = delete;
+    WaitMessage& operator=(const WaitMessage&) = delete;
+
+  private:
+    UserDialogs& dialogs_;
+};
+
+WriteOutcome Fail(DatabaseFileContext& context, const std::filesystem::path& file, int error) {
+    context.dialogs.ShowError(WriteErrorMessage(file, error));
+    context.db.SetChangedSinceSafetyCopy(true);
+    return WriteOutcome::Failed;
+}
+
+// Writes the lines to `target`, which needs no comparison with the disk.
+WriteOutcome WriteLines(DatabaseFileContext& context, const std::filesystem::path& target) {
+    WaitMessage wait(context.dialogs);
+    Database& db = context.db;
+    if (db.Lines().empty()) {
+        db.RebuildThemeList();
+        db.AddThemeHeader("Noname", "Arial", false);
+    }
+    DatabaseWrite write = WriteDatabaseFileAndFingerprint(target, db.Lines());
+    if (!write.ok()) return Fail(context, target, write.error);
+    if (IsDatabasePath(context, target)) {
+        db.SetFileOnDisk(write.fingerprint);
+        if (db.RecoveryCopyTaken()) {
+            std::error_code ignored;
+            std::filesystem::remove(RecoveryCopyPathOf(context.path), ignored);
+            db.SetRecoveryCopyTaken(false);
+        }
+    }
+    return WriteOutcome::Written;
+}
+
+// The lines go to a new file beside P, which keeps the other program's version.
+WriteOutcome SaveAsCopyBeside(DatabaseFileContext& context) {
+    constexpr int kMostAttempts = 100;  // names taken meanwhile by someone else
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        const std::filesystem::path copy = FreeCopyPathBeside(context.path);
+        DatabaseWrite write = [&] {
+            WaitMessage wait(context.dialogs);
+            return WriteDatabaseFileAndFingerprint(copy, context.db.Lines(), WriteMode::CreateNew);
+        }();
+        if (write.error == EEXIST) continue;
+        if (!write.ok()) return Fail(context, copy, write.error);
+        context.dialogs.ShowMessageText(
+            Text(context, file_texts::kChangedOnDiskCaption),
+            Text(context, file_texts::kSavedAsCopy) + "|" + StoredPathText(copy));
+        return WriteOutcome::SavedAsCopy;
+    }
+    return Fail(context, context.path, EEXIST);
+}
+
+// The lines are replaced by P as it is on disk now; false when it cannot be read as a database.
+bool Reload(DatabaseFileContext& context) {
+    DatabaseCandidate candidate = CheckDatabaseCandidate(context.path);
+    if (!candidate.ok()) {
+        context.dialogs.ShowError(CandidateMessage(candidate, context.path, context.texts));
+        return false;
+    }
+    LoadedDatabase loaded = ReadDatabaseFile(context.path);
+    if (!loaded.ok()) {
+        context.dialogs.ShowError(ReadErrorMessage(context.path));
+        return false;
+    }
+    Database& db = context.db;
+    db.ReplaceLines(std::move(loaded.lines));
+    db.StartFile(true, loaded.fingerprint);
+    db.RefreshViews();
+    return true;
+}
+
+// Before P is written: when its file is not the one this program last read or wrote, asks what
+// to do. Nothing when the file is unchanged or the answer is to overwrite it.
+std::optional<WriteOutcome> AskAboutChangeOnDisk(DatabaseFileContext& context) {
+    if (!ChangedOnDisk(context.path, context.db.FileOnDisk())) return std::nullopt;
+    const std::string caption = Text(context, file_texts::kChangedOnDiskCaption);
+    const std::string question = Text(context, file_texts::kChangedOnDisk) + "|" +
+                                 StoredPathText(context.path) + "||" +
+                                 Text(context, file_texts::kChangedSaveAsCopy) + "|" +
+                                 StoredPathText(FreeCopyPathBeside(context.path)) + "||" +
+                                 Text(context, file_texts::kChangedOtherChoices);
+    switch (context.dialogs.AskQuestion(caption, question, QuestionButtons::YesNoCancel)) {
+        case Answer::Yes:
+            return SaveAsCopyBeside(context);
+        case Answer::Closed:
+            return WriteOutcome::Cancelled;
+        case Answer::No:
+            break;
+    }
+    switch (context.dialogs.AskQuestion(caption,
+                                        Text(context, file_texts::kChangedReloadOrOverwrite),
+                                        QuestionButtons::YesNoCancel)) {
+        case Answer::No:
+            return std::nullopt;
+        case Answer::Closed:
+            return WriteOutcome::Cancelled;
+        case Answer::Yes:
+            break;
+    }
+    if (context.dialogs.AskQuestion(caption, Text(context, file_texts::kChangedReallyReload),
+                                    QuestionButtons::YesNoNoFocused) != Answer::Yes)
+        return WriteOutcome::Cancelled;
+    return Reload(context) ? WriteOutcome::Reloaded : WriteOutcome::Cancelled;
+}
+
+bool MayWriteDatabase(const Database& db) {
+    return db.DatabaseExisted() || db.ThemeCount() > 0;
+}
+
+bool Stored(WriteOutcome outcome) {
+    return outcome == WriteOutcome::Written || outcome == WriteOutcome::SavedAsCopy;
+}
+
+// Replaces the lines by the safety copy; false (after a message) when it cannot be read.
+bool RestoreFrom(DatabaseFileContext& context, const std::filesystem::path& copy) {
+    DatabaseCandidate candidate = CheckDatabaseCandidate(copy);
+    if (!candidate.ok()) {
+        context.dialogs.ShowError(std::string(kIoError) + "|" +
+                                  CandidateMessage(candidate, copy, context.texts));
+        return false;
+    }
+    LoadedDatabase loaded = ReadDatabaseFile(copy);
+    if (!loaded.ok()) {
+        context.dialogs.ShowError(ReadErrorMessage(copy));
+        return false;
+    }
+    context.db.ReplaceLines(std::move(loaded.lines));
+    context.db.MarkChanged();
+    return true;
+}
+
+}  // namespace
+
+WriteOutcome WriteDatabase(DatabaseFileContext& context, const std::filesystem::path& target) {
+    if (context.demoMode) return WriteOutcome::Skipped;
+    if (IsDatabasePath(context, target)) {
+        if (auto asked = AskAboutChangeOnDisk(context)) return *asked;
+    }
+    return WriteLines(context, target);
+}
+
+WriteOutcome BackupAndWrite(DatabaseFileContext& context) {
+    if (context.demoMode) return WriteOutcome::Skipped;
+    if (auto asked = AskAboutChangeOnDisk(context)) return *asked;
+    // A refused file keeps its backup turn for the save that will succeed.
+    if (int refusal = WriteRefusal(context.path); refusal != 0)
+        return Fail(context, context.path, refusal);
+    Database& db = context.db;
+    if (db.FirstSaveOfRun(context.path)) {
+        db.MarkSavedThisRun(context.path);
+        std::error_code ignored;
+        if (std::filesystem::exists(context.path, ignored))
+            BackUpFile(context.path, BackupPathOf(context.path));  // a save goes on without it
+    }
+    return WriteLines(context, context.path);
+}
+
+CopyResult SaveOrCopy(DatabaseFileContext& context, const CopyRequest& request,
+                      QuestionMode questionMode, bool askBeforeSafetyCopy) {
+    CopyResult result;
+    if (context.demoMode) return result;
+    Database& db = context.db;
+    CopyChoice choice = request.choice;
+    std::filesystem::path target = context.path;
+    if (choice != CopyChoice::Database) {
+        target = SafetyCopyPathOf(context.path);
+        if (!askBeforeSafetyCopy && request.mode == CopyMode::Save) {
+            choice = CopyChoice::SafetyCopy;
+        } else if (questionMode == QuestionMode::Ask) {
+            Answer answer =
+                context.dialogs.AskQuestion(Text(context, request.captionText),
+                                            Text(context, request.questionText), request.buttons);
+            choice = answer == Answer::Yes ? CopyChoice::SafetyCopy : CopyChoice::Ask;
+            result.dismissed = answer == Answer::Closed;
+        }
+    }
+    result.leaveTrainingLayout = questionMode != QuestionMode::WithoutAskingKeepFocus;
+    if (choice == CopyChoice::Ask) {
+        result.stopped = true;
+        return result;
+    }
+    switch (request.mode) {
+        case CopyMode::Save:
+            if (!MayWriteDatabase(db)) return result;
+            if (choice == CopyChoice::SafetyCopy) {
+                WriteOutcome copy = WriteDatabase(context, target);
+                result.failed = copy == WriteOutcome::Failed;
+                if (copy == WriteOutcome::Written) {
+                    db.SetChangedSinceSafetyCopy(false);
+                    result.safetyCopyWritten = true;
+                }
+            } else if (db.UnsavedChanges()) {
+                result.databaseWrite = BackupAndWrite(context);
+                result.failed = result.databaseWrite == WriteOutcome::Failed;
+                if (Stored(result.databaseWrite)) db.ClearUnsavedChanges();
+            }
+            return result;
+        case CopyMode::Restore:
+            result.failed = !RestoreFrom(context, target);
+            break;
+        case CopyMode::Clear:
+            db.MarkChanged();
+            db.Lines().Clear();
+            db.RefreshViews();
+            db.AddThemeHeader("Noname", "Arial", false);
+            break;
+    }
+    db.RefreshViews();
+    return result;
+}
+
+CopyResult SaveDatabase(DatabaseFileContext& context, QuestionMode questionMode,
+                        const EndPendingEdit& endPendingEdit) {
+    if (context.demoMode) return {};
+    if (endPendingEdit) endPendingEdit();
+    return SaveOrCopy(context, kSaveCommand, questionMode, true);
+}
+
+CloseResult SaveBeforeClosing(DatabaseFileContext& context, QuestionMode questionMode,
+                              bool askBeforeSafetyCopy, bool loadFailed,
+                              const EndPendingEdit& endPendingEdit) {
+    CloseResult result;
+    Database& db = context.db;
+    if (context.demoMode || loadFailed || !MayWriteDatabase(db)) return result;
+    if (endPendingEdit && !endPendingEdit()) {
+        result.cancelled = true;
+        return result;
+    }
+    if (db.UnsavedChanges()) {
+        result.databaseWrite = BackupAndWrite(context);
+        if (result.databaseWrite == WriteOutcome::Cancelled) {
+            result.cancelled = true;
+            return result;
+        }
+        if (Stored(result.databaseWrite)) db.ClearUnsavedChanges();
+    }
+    if (db.ChangedSinceSafetyCopy()) {
+        result.safetyCopy =
+            SaveOrCopy(context, kSafetyCopyAtClose, questionMode, askBeforeSafetyCopy);
+        result.cancelled = result.safetyCopy.dismissed;
+    }
+    return result;
+}
+
+int WriteRecoveryCopy(DatabaseFileContext& context) {
+    if (context.demoMode || context.db.Lines().empty()) return 0;
+    return WriteDatabaseFileAndFingerprint(RecoveryCopyPathOf(context.path), context.db.Lines())
+        .error;
+}
+
+}  // namespace tamarel
