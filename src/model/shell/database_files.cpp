@@ -39,12 +39,12 @@ std::filesystem::path FreeCopyPathBeside(const std::filesystem::path& file) {
 }
 
 std::string WriteErrorMessage(const std::filesystem::path& file, int error) {
-    return std::string(kIoError) + " processing " + StoredPathText(file) + "|" +
+    return std::string(kIoError) + " processing " + ShownPathText(file) + "|" +
            SystemErrorText(error);
 }
 
 std::string ReadErrorMessage(const std::filesystem::path& file) {
-    return std::string(kIoError) + "|" + StoredPathText(file);
+    return std::string(kIoError) + "|" + ShownPathText(file);
 }
 
 std::string CandidateMessage(const DatabaseCandidate& candidate, const std::filesystem::path& file,
@@ -69,7 +69,7 @@ std::string CandidateMessage(const DatabaseCandidate& candidate, const std::file
             why = std::string(texts.Text(file_texts::kCannotRead)) + candidate.reason;
             break;
     }
-    return std::string(texts.Text(file_texts::kNotADatabase)) + "|" + StoredPathText(file) + "|" +
+    return std::string(texts.Text(file_texts::kNotADatabase)) + "|" + ShownPathText(file) + "|" +
            why;
 }
 

@@ -96,11 +96,18 @@ OpenDecision PrepareOpenDatabase(DatabaseFileContext& context, const std::filesy
             WriteMode::CreateNew);
         if (!write.ok()) {
             context.dialogs.ShowError(Text(context, file_texts::kCannotCreate) + "|" +
-                                      StoredPathText(chosen));
+                                      ShownPathText(chosen));
             return decision;
         }
     }
-    const std::string name = StoredPathText(chosen);
+    decision.open = true;
+    decision.path = chosen;
+    const StorablePath stored = StorablePathText(chosen, kRecentDatabaseWidth);
+    if (!stored.fits()) {  // opened all the same, by its whole path, but not listed
+        decision.recentIndex = -1;
+        return decision;
+    }
+    const std::string& name = stored.text;
     const std::string upper = UpperCp1251(name);
     auto found = std::find_if(recent.begin(), recent.end(), [&](const std::string& entry) {
         return UpperCp1251(entry) == upper;
@@ -111,7 +118,6 @@ OpenDecision PrepareOpenDatabase(DatabaseFileContext& context, const std::filesy
     } else {
         decision.recentIndex = static_cast<int>(found - recent.begin());
     }
-    decision.open = true;
     return decision;
 }
 
@@ -148,7 +154,7 @@ bool CheckDatabaseFilesAtStartup(DatabaseFileContext& context) {
     const std::filesystem::path copy = RecoveryCopyPathOf(context.path);
     if (!Exists(copy) || !CheckDatabaseCandidate(copy).ok()) return false;
     const std::string question = Text(context, file_texts::kRecoveryFound) + "|" +
-                                 StoredPathText(copy) + "||" +
+                                 ShownPathText(copy) + "||" +
                                  Text(context, file_texts::kRecoveryChoices);
     switch (context.dialogs.AskQuestion(Text(context, file_texts::kRecoveryCaption), question,
                                         QuestionButtons::YesNoCancel)) {

@@ -28,8 +28,10 @@ std::string NewDatabaseFileBytes(const ThemeSettings& current);
 void PushRecent(std::vector<std::string>& recent, const std::string& name, int index);
 
 struct OpenDecision {
-    bool open = false;    // go on with DecideOpenRecent(recentIndex)
-    int recentIndex = 0;  // the entry of the chosen file in the recent list
+    bool open = false;           // go on with DecideOpenRecent(recentIndex)
+    int recentIndex = 0;         // the entry of the chosen file in the recent list; -1 when its
+                                 // path cannot be stored there: then open `path` directly
+    std::filesystem::path path;  // the chosen file, absolute
 };
 
 // New database (`create`) or Open database, once the file dialog gave `chosen` (absolute). An

@@ -73,7 +73,7 @@ WriteOutcome SaveAsCopyBeside(DatabaseFileContext& context) {
         if (!write.ok()) return Fail(context, copy, write.error);
         context.dialogs.ShowMessageText(
             Text(context, file_texts::kChangedOnDiskCaption),
-            Text(context, file_texts::kSavedAsCopy) + "|" + StoredPathText(copy));
+            Text(context, file_texts::kSavedAsCopy) + "|" + ShownPathText(copy));
         return WriteOutcome::SavedAsCopy;
     }
     return Fail(context, context.path, EEXIST);
@@ -104,9 +104,9 @@ std::optional<WriteOutcome> AskAboutChangeOnDisk(DatabaseFileContext& context) {
     if (!ChangedOnDisk(context.path, context.db.FileOnDisk())) return std::nullopt;
     const std::string caption = Text(context, file_texts::kChangedOnDiskCaption);
     const std::string question = Text(context, file_texts::kChangedOnDisk) + "|" +
-                                 StoredPathText(context.path) + "||" +
+                                 ShownPathText(context.path) + "||" +
                                  Text(context, file_texts::kChangedSaveAsCopy) + "|" +
-                                 StoredPathText(FreeCopyPathBeside(context.path)) + "||" +
+                                 ShownPathText(FreeCopyPathBeside(context.path)) + "||" +
                                  Text(context, file_texts::kChangedOtherChoices);
     switch (context.dialogs.AskQuestion(caption, question, QuestionButtons::YesNoCancel)) {
         case Answer::Yes:

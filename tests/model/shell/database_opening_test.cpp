@@ -1,6 +1,8 @@
 #include "model/shell/database_opening.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <unistd.h>
 
 #include "model/database/database.h"
@@ -39,7 +41,7 @@ class DatabaseOpeningTest : public ::testing::Test {
     LanguageTexts texts = NumberedTexts();
     fs::path open = folder.Write("Open.tl", Db().theme("Open").fileBytes());
     DatabaseFileContext context{db, open, dialogs, texts};
-    std::vector<std::string> recent{StoredPathText(open)};
+    std::vector<std::string> recent{ShownPathText(open)};
 };
 
 TEST(NewDatabase, HasTheSixteenLinesOfOneThemeAndOneCard) {
@@ -90,7 +92,20 @@ TEST_F(DatabaseOpeningTest, NewOnAnExistingFileOpensItUnchanged) {
         EXPECT_EQ(decision.open, answer == Answer::Yes);
         EXPECT_EQ(folder.Read("Theirs.tl"), bytes);
     }
-    EXPECT_EQ(recent.at(0), StoredPathText(folder / "Theirs.tl"));
+    EXPECT_EQ(recent.at(0), ShownPathText(folder / "Theirs.tl"));
+}
+
+TEST_F(DatabaseOpeningTest, PathsTheRecentListCannotHoldAreOpenedWholeAndNotListed) {
+    for (const fs::path& chosen : {folder / "Wörter.tl", folder / (std::string(90, 'a') + ".tl")}) {
+        SCOPED_TRACE(chosen.string());
+        std::ofstream(chosen) << "L:Theirs\r\n";
+        const std::vector<std::string> before = recent;
+        OpenDecision decision = PrepareOpenDatabase(context, chosen, false, recent, ThemeSettings{});
+        ASSERT_TRUE(decision.open);
+        EXPECT_EQ(decision.recentIndex, -1);
+        EXPECT_EQ(decision.path, chosen);
+        EXPECT_EQ(recent, before);
+    }
 }
 
 TEST_F(DatabaseOpeningTest, OpenOfAMissingFileCreatesItWhenAnsweredYes) {
@@ -103,7 +118,7 @@ TEST_F(DatabaseOpeningTest, OpenOfAMissingFileCreatesItWhenAnsweredYes) {
     EXPECT_EQ(dialogs.questions.at(1).text, Key(812));
     ASSERT_TRUE(decision.open);
     EXPECT_EQ(decision.recentIndex, 0);
-    EXPECT_EQ(recent, (std::vector<std::string>{StoredPathText(chosen), StoredPathText(open)}));
+    EXPECT_EQ(recent, (std::vector<std::string>{ShownPathText(chosen), ShownPathText(open)}));
     ThemeSettings defaults;
     EXPECT_EQ(folder.Read("Новая.tl"), NewDatabaseFileBytes(defaults));
     EXPECT_EQ(BaseLines::FromFileBytes(folder.Read("Новая.tl")).size(), 16u);
@@ -111,7 +126,7 @@ TEST_F(DatabaseOpeningTest, OpenOfAMissingFileCreatesItWhenAnsweredYes) {
 
 TEST_F(DatabaseOpeningTest, ChosenFileAlreadyInTheListKeepsItsPlace) {
     const fs::path chosen = folder.Write("Other.tl", Db().theme("Other").fileBytes());
-    recent = {StoredPathText(open), "/elsewhere/x.tl", StoredPathText(folder / "OTHER.TL")};
+    recent = {ShownPathText(open), "/elsewhere/x.tl", ShownPathText(folder / "OTHER.TL")};
     OpenDecision decision = PrepareOpenDatabase(context, chosen, false, recent, ThemeSettings{});
     EXPECT_TRUE(decision.open);
     EXPECT_EQ(decision.recentIndex, 2);  // compared upper-cased, as the list always was
@@ -124,7 +139,7 @@ TEST_F(DatabaseOpeningTest, NewDatabaseThatCannotBeCreatedSaysSo) {
     OpenDecision decision = PrepareOpenDatabase(context, chosen, true, recent, ThemeSettings{});
     EXPECT_FALSE(decision.open);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, Key(188) + "|" + StoredPathText(chosen));
+    EXPECT_EQ(dialogs.messages[0].text, Key(188) + "|" + ShownPathText(chosen));
     EXPECT_FALSE(fs::exists(chosen));
 }
 
@@ -141,16 +156,16 @@ TEST_F(DatabaseOpeningTest, RecentEntryOfTheOpenDatabaseAsksToDropIt) {
 }
 
 TEST_F(DatabaseOpeningTest, RecentEntryWhoseFileIsGoneIsDropped) {
-    recent = {"gone.tl", StoredPathText(open)};
+    recent = {"gone.tl", ShownPathText(open)};
     RecentDecision decision = DecideOpenRecent(context, recent, 0, folder.path());
     EXPECT_FALSE(decision.open);
     EXPECT_TRUE(dialogs.questions.empty());
-    EXPECT_EQ(recent, std::vector<std::string>{StoredPathText(open)});
+    EXPECT_EQ(recent, std::vector<std::string>{ShownPathText(open)});
 }
 
 TEST_F(DatabaseOpeningTest, RecentEntryThatIsADatabaseOpens) {
     const fs::path other = folder.Write("Other.tl", Db().theme("Other").fileBytes());
-    recent = {StoredPathText(open), "Other.tl"};  // relative entries belong to the program folder
+    recent = {ShownPathText(open), "Other.tl"};  // relative entries belong to the program folder
     RecentDecision decision = DecideOpenRecent(context, recent, 1, folder.path());
     EXPECT_TRUE(decision.open);
     EXPECT_EQ(decision.path, other);
@@ -191,10 +206,10 @@ TEST_F(DatabaseOpeningTest, WhatIsNotADatabaseIsRefusedBeforeAnythingCloses) {
         const fs::path chosen = folder / (std::string(c.name) + ".tl");
         c.make(chosen);
         EXPECT_EQ(CheckDatabaseCandidate(chosen).problem, c.problem);
-        const std::string message = Key(907) + "|" + StoredPathText(chosen) + "|" + c.why;
+        const std::string message = Key(907) + "|" + ShownPathText(chosen) + "|" + c.why;
 
         dialogs.messages.clear();
-        recent = {StoredPathText(open), StoredPathText(chosen)};
+        recent = {ShownPathText(open), ShownPathText(chosen)};
         EXPECT_FALSE(DecideOpenRecent(context, recent, 1, folder.path()).open);
         EXPECT_EQ(recent.size(), 2u);
         for (bool create : {false, true})

@@ -201,7 +201,7 @@ TEST_F(DatabaseSavingTest, SaveThatIsRefusedKeepsTheFileAndTheFlags) {
         EXPECT_EQ(result.databaseWrite, WriteOutcome::Failed);
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text,
-                  "I/O error occurred processing " + StoredPathText(path) + "|Permission denied");
+                  "I/O error occurred processing " + ShownPathText(path) + "|Permission denied");
         EXPECT_EQ(folder.Read("Mine.tl"), kVersion0);
         EXPECT_FALSE(fs::exists(folder / "Mine.tlB"));
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
@@ -262,15 +262,15 @@ TEST_F(DatabaseSavingTest, FileChangedOnDiskAsksFirstAndEachAnswerDoesWhatItSays
         ASSERT_EQ(dialogs.questions.size(), c.answers.size());
         EXPECT_EQ(dialogs.questions[0].caption, Key(900));
         EXPECT_EQ(dialogs.questions[0].text,
-                  Key(901) + "|" + StoredPathText(path) + "||" + Key(902) + "|" +
-                      StoredPathText(folder / "Mine (1).tl") + "||" + Key(903));
+                  Key(901) + "|" + ShownPathText(path) + "||" + Key(902) + "|" +
+                      ShownPathText(folder / "Mine (1).tl") + "||" + Key(903));
         EXPECT_EQ(folder.Read("Mine.tl"), c.fileIsOurs ? ours : theirs);
         EXPECT_EQ(Lines(), c.linesAreTheirs ? theirs : ours);
         EXPECT_EQ(fs::exists(folder / "Mine (1).tl"), c.copyBeside);
         if (c.copyBeside) {
             EXPECT_EQ(folder.Read("Mine (1).tl"), ours);
             EXPECT_EQ(dialogs.messages.at(0).text,
-                      Key(906) + "|" + StoredPathText(folder / "Mine (1).tl"));
+                      Key(906) + "|" + ShownPathText(folder / "Mine (1).tl"));
         }
         const bool saved = c.outcome != WriteOutcome::Cancelled;
         EXPECT_EQ(db.UnsavedChanges(), !saved);
