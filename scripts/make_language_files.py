@@ -366,9 +366,10 @@ TEXTS = {
     687: (None, "Выбрать цвет...", "Pick a colour...", "Вибрати колір..."),
     688: (None, "Цвет пометки...", "Mark colour...", "Колір позначки..."),
     689: (None, "Дополнительный цвет...", "Extra colour...", "Додатковий колір..."),
-    690: (None, "Файлы обмена (*.tls)|*.tls|Все файлы (*.*)|*.*",
-          "Exchange files (*.tls)|*.tls|All files (*.*)|*.*",
-          "Файли обміну (*.tls)|*.tls|Усі файли (*.*)|*.*"),
+    # The open dialog's filters; the third is the databases' (New and Open database).
+    690: (None, "Файлы обмена (*.tls)|*.tls|Все файлы (*.*)|*.*|Базы словаря (*.tl)|*.tl",
+          "Exchange files (*.tls)|*.tls|All files (*.*)|*.*|Vocabulary databases (*.tl)|*.tl",
+          "Файли обміну (*.tls)|*.tls|Усі файли (*.*)|*.*|Бази словника (*.tl)|*.tl"),
     691: (None, "Импорт из файла обмена", "Import from an exchange file", "Імпорт з файлу обміну"),
     692: (None, "Экспорт в файл обмена", "Export to an exchange file", "Експорт у файл обміну"),
     693: (None, "Пометки", "Marks", "Позначки"),

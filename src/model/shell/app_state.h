@@ -34,10 +34,7 @@ struct AppState {
     bool firstActivationPending = true;
     bool startupPending = true;
     bool databaseLoadFailed = false;
-    // A copy for the main window's start-up; the database file operations read
-    // Database::DatabaseExisted(), which LoadDatabaseAtStartup sets. To be dropped once the window
-    // reads the Database's flag.
-    bool databaseExisted = true;
+    // Whether the database file existed at its load: Database::DatabaseExisted().
 };
 
 }  // namespace tamarel

@@ -132,6 +132,20 @@ std::optional<WriteOutcome> AskAboutChangeOnDisk(DatabaseFileContext& context) {
     return Reload(context) ? WriteOutcome::Reloaded : WriteOutcome::Cancelled;
 }
 
+// Nobody is there to answer: every question is dismissed, nothing is shown.
+class NobodyThere : public UserDialogs {
+  public:
+    Answer AskQuestion(std::string_view, std::string_view, QuestionButtons) override {
+        return Answer::Closed;
+    }
+    void ShowMessageText(std::string_view, std::string_view) override {}
+    std::optional<std::string> AskText(std::string_view, std::string_view, std::string_view,
+                                       bool) override {
+        return std::nullopt;
+    }
+    void ShowWaitMessage(bool) override {}
+};
+
 bool MayWriteDatabase(const Database& db) {
     return db.DatabaseExisted() || db.ThemeCount() > 0;
 }
@@ -275,6 +289,21 @@ int WriteRecoveryCopy(DatabaseFileContext& context) {
     if (context.demoMode || context.db.Lines().empty()) return 0;
     return WriteDatabaseFileAndFingerprint(RecoveryCopyPathOf(context.path), context.db.Lines())
         .error;
+}
+
+SessionEndOutcome SaveAtSessionEnd(DatabaseFileContext& context, bool loadFailed,
+                                   const EndPendingEdit& endPendingEdit) {
+    if (context.demoMode || loadFailed) return SessionEndOutcome::NothingToSave;
+    NobodyThere nobody;
+    DatabaseFileContext quiet{context.db, context.path, nobody, context.texts, false};
+    Database& db = context.db;
+    const CloseResult closed =
+        SaveBeforeClosing(quiet, QuestionMode::WithoutAsking, true, false, endPendingEdit);
+    if (!db.UnsavedChanges() || !MayWriteDatabase(db))
+        return Stored(closed.databaseWrite) ? SessionEndOutcome::Saved
+                                            : SessionEndOutcome::NothingToSave;
+    return WriteRecoveryCopy(quiet) == 0 ? SessionEndOutcome::RecoveryCopy
+                                         : SessionEndOutcome::Lost;
 }
 
 }  // namespace tamarel

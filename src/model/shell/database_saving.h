@@ -131,4 +131,19 @@ CloseResult SaveBeforeClosing(DatabaseFileContext& context, QuestionMode questio
 // the copy (CheckDatabaseFilesAtStartup).
 int WriteRecoveryCopy(DatabaseFileContext& context);
 
+enum class SessionEndOutcome {
+    NothingToSave,  // no unsaved changes, demo mode, a failed load, or a database never written
+    Saved,          // the database file holds the lines
+    RecoveryCopy,   // the database could not be saved: the lines went to P + "R"
+    Lost,           // neither the database nor the recovery copy could be written
+};
+
+// The end of the desktop session or a termination signal, when nothing may wait for the user:
+// what closing does (SaveBeforeClosing; the due safety copy is made without asking), with every
+// question taken as dismissed and no message shown. When the database is not saved (its file
+// changed on disk, it is refused, the write fails, or the pending edit stays open), the lines
+// go to the recovery copy. The caller writes the settings file first.
+SessionEndOutcome SaveAtSessionEnd(DatabaseFileContext& context, bool loadFailed,
+                                   const EndPendingEdit& endPendingEdit);
+
 }  // namespace tamarel

@@ -93,10 +93,10 @@ void TFormTL::RunStartupSequence() {
     StartupLoad load = LoadDatabaseAtStartup(state_.db, state_.databasePath, state_.files, dialogs_);
     state_.databasePath = load.databasePath;
     state_.databaseLoadFailed = load.loadFailed;
-    state_.databaseExisted = load.databaseExisted;
     state_.db.SelectThemeRow(0);
     state_.db.RefreshViews(true);
     if (!load.damageNotice.empty()) dialogs_.ShowError(load.damageNotice);
+    CheckDatabaseFiles();
     Timer1->start();
 }
 
@@ -246,11 +246,14 @@ void TFormTL::PlaceFromSettings() {
 void TFormTL::closeEvent(QCloseEvent* event) {
     const bool byUser = !closingByProgram_;
     closingByProgram_ = false;
-    if (!state_.databaseLoadFailed && !CloseQuery(byUser)) {
+    if (!sessionEnded_ && !state_.databaseLoadFailed && !CloseQuery(byUser)) {
         event->ignore();
         return;
     }
-    CloseDatabase();
+    if (!CloseDatabase()) {
+        event->ignore();
+        return;
+    }
     if (RxTrayIcon1) RxTrayIcon1->hide();
     if (FormScrn) FormScrn->close();
     QMainWindow::closeEvent(event);
@@ -278,7 +281,7 @@ bool TFormTL::CloseQuery(bool requestedByUser) {
     return true;
 }
 
-void TFormTL::CloseDatabase() {
+void TFormTL::WriteSettingsFile() {
     Settings& s = state_.settings;
     if (state_.db.ThemeRow() != s.currentThemeRow) s.currentCardRow = 0;
     s.currentThemeRow = state_.db.ThemeRow();

@@ -5,6 +5,7 @@
 // form_tl.cpp        creation, the start-up sequence, activation and closing
 // form_tl_controls.cpp  the controls and their layout
 // form_tl_commands.cpp  the commands: menus, tool bar, pop-up menus and their handlers
+// form_tl_files.cpp     the database file commands, closing the database, the session's end
 #pragma once
 
 #include <functional>
@@ -37,6 +38,8 @@ namespace tamarel {
 class TextListModel;
 class TFormScrn;
 class UserDialogs;
+struct CopyResult;
+struct DatabaseFileContext;
 
 class TFormTL : public QMainWindow, private DatabaseViews {
     Q_OBJECT
@@ -55,6 +58,16 @@ public:
     // Applies the language file of `language` (-1: the current one) to every caption, hint,
     // shortcut and message text; `shortcutsOff` loads the texts without any shortcut.
     void LoadLanguage(int language, bool shortcutsOff = false);
+
+    // The end of the desktop session and the termination signals (SIGTERM, SIGHUP) do what a
+    // close does, without any question, and end the program.
+    void InstallSessionEndHandlers();
+
+    // The file dialog of New database (`create`) and Open database: the chosen file, or ""
+    // when it was cancelled. Tests put their own choice here.
+    std::function<QString(bool create)> ChooseDatabaseFile = [this](bool create) {
+        return RunDatabaseFileDialog(create);
+    };
 
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;
@@ -150,21 +163,47 @@ private:
     void ShowCounters();
     void PlaceFromSettings();
     bool CloseQuery(bool requestedByUser);
-    // Writes the settings; the saving of the database joins it with the file commands.
-    void CloseDatabase();
+    // Remembers the rows and the window's place and writes the settings file.
+    void WriteSettingsFile();
     std::string Text(int key) const;
 
     // DatabaseViews
     void ThemeListChanged() override;
     void CardListChanged() override;
     void ShowCurrentCard() override;
+    void ChangeFlagsChanged() override;
+
+    // form_tl_files.cpp
+    DatabaseFileContext FileContext();
+    void ActionSaveExecute();
+    void nmDBSaveClick();
+    void nmDBRestoreClick();
+    void nmDBClearClick();
+    void nmNewBaseClick() { OpenDatabaseDialog(true); }
+    void nmOpenBaseClick() { OpenDatabaseDialog(false); }
+    void MakeSafetyCopyWithoutAsking();  // the close query's copy in the first run of a month
+    void AfterFileCommand(const CopyResult& result);
+    // The Save command follows the unsaved changes.
+    void ShowFileCommandStates();
+    void ShowThemeRow(int row);
+    QString RunDatabaseFileDialog(bool create);
+    void OpenDatabaseDialog(bool create);
+    void OpenRecent(int index);
+    // Closes the current database and re-runs the start-up sequence on `path`; `recentIndex`
+    // is its entry in the recent list, -1 when the list cannot hold it.
+    void OpenChosenDatabase(const std::filesystem::path& path, int recentIndex);
+    // After a database was loaded: leftovers of killed saves, the recovery copy.
+    void CheckDatabaseFiles();
+    // Writes the settings and saves the database (SaveBeforeClosing); false when a question was
+    // dismissed, which cancels the close and gives the list that had it the focus back.
+    bool CloseDatabase();
+    void EndSessionWithoutAsking();
 
     // Steps whose windows come later; each does nothing yet.
     void ShowGreeting() {}            // greeting window with a line of the sample file
     void EvaluateEditingLock() {}     // window border by the editing password
     void ImportFirstStartExchangeFile() {}  // database path + "s"
     void CheckPendingUpdateFile() {}  // database path with "uf" in place of its last two characters
-    void MakeSafetyCopyWithoutAsking() {}  // the safety copy of the database file commands
     bool LoadDemonstrationScript() { return false; }
 
     AppState& state_;
@@ -186,6 +225,7 @@ private:
     // The program itself closes the window (Exit command, update countdown, failed load): no
     // quit question. Any other close comes from the user (the close box, Esc in the theme list).
     bool closingByProgram_ = false;
+    bool sessionEnded_ = false;  // the session's end saved everything; the close asks nothing
     int updateCountdown_ = 0;         // seconds left before the update page closes the program
     int rememberedThemeRowAtStart_ = 0;
     int rememberedCardRowAtStart_ = 0;

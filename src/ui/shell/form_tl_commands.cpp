@@ -123,12 +123,12 @@ void TFormTL::BuildCommands() {
         {"ActionImport", {"nmImport", "ToolButton_Imp"}, kNotBuiltYet},
         {"nmPrintClick", {"nmPrint", "ToolButton_Prn"}, kNotBuiltYet},
         {"mn_PodkPrintClick", {"mn_PodkPrint", "pp2_Print"}, kNotBuiltYet},
-        {"ActionSave", {"nmCtrlS", "ToolButton_Save"}, kNotBuiltYet},
-        {"nmDBSaveClick", {"nmDBSave"}, kNotBuiltYet},
-        {"nmDBRestoreClick", {"nmDBRestore"}, kNotBuiltYet},
-        {"nmDBClearClick", {"nmDBClear"}, kNotBuiltYet},
-        {"nmNewBaseClick", {"nmNewBase"}, kNotBuiltYet},
-        {"nmOpenBaseClick", {"nmOpenBase"}, kNotBuiltYet},
+        {"ActionSave", {"nmCtrlS", "ToolButton_Save"}, &TFormTL::ActionSaveExecute},
+        {"nmDBSaveClick", {"nmDBSave"}, &TFormTL::nmDBSaveClick},
+        {"nmDBRestoreClick", {"nmDBRestore"}, &TFormTL::nmDBRestoreClick},
+        {"nmDBClearClick", {"nmDBClear"}, &TFormTL::nmDBClearClick},
+        {"nmNewBaseClick", {"nmNewBase"}, &TFormTL::nmNewBaseClick},
+        {"nmOpenBaseClick", {"nmOpenBase"}, &TFormTL::nmOpenBaseClick},
         {"NM_SetupClick", {"NM_Setup"}, kNotBuiltYet},
         {"ActionStd", {"NM_StdSetup"}, &TFormTL::ActionStdExecute},
         {"NM_RussianClick", {"NM_Russian"}, &TFormTL::NM_RussianClick},
@@ -217,7 +217,7 @@ void TFormTL::BuildMenus() {
         item->setVisible(false);
         databaseMenu->insertAction(before, item);
         recentItems_.push_back(item);
-        connect(item, &QAction::triggered, this, &TFormTL::CommandNotBuiltYet);  // opening another database
+        connect(item, &QAction::triggered, this, [this, i] { OpenRecent(i); });
     }
     PopupMenu1 = menus_.at("PopupMenu1");
     PopupMenu2 = menus_.at("PopupMenu2");

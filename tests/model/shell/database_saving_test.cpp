@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 #include "model/database/database.h"
 #include "model/language/language_texts.h"
@@ -341,6 +342,56 @@ TEST_F(DatabaseSavingTest, RecoveryCopyIsOfferedAtTheNextStart) {
             EXPECT_FALSE(fs::exists(RecoveryCopyPathOf(path)));
         }
         fs::remove(RecoveryCopyPathOf(path));
+    }
+}
+
+// The session ends while nobody can answer: each case says why the database can or cannot be
+// saved, and where the lines end up. Nothing is asked or shown.
+TEST_F(DatabaseSavingTest, SessionEndSavesOrWritesTheRecoveryCopyWithoutAsking) {
+    const std::string theirs = Db().theme("Theirs").fileBytes();
+    struct Case {
+        const char* name;
+        bool edit;
+        std::function<void()> before;
+        SessionEndOutcome outcome;
+        bool fileIsOurs;
+        bool safetyCopy;  // the due safety copy is made without asking where it can be
+    };
+    const Case cases[] = {
+        {"nothing changed", false, [] {}, SessionEndOutcome::NothingToSave, false, false},
+        {"saved", true, [] {}, SessionEndOutcome::Saved, true, true},
+        {"changed on disk", true, [&] { folder.Write("Mine.tl", theirs); },
+         SessionEndOutcome::RecoveryCopy, false, false},
+        {"read-only file", true, [&] { fs::permissions(path, fs::perms::owner_read); },
+         SessionEndOutcome::RecoveryCopy, false, true},
+        {"read-only folder", true,
+         [&] { fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec); },
+         SessionEndOutcome::Lost, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(folder.path(), fs::perms::owner_all, fs::perm_options::add);
+        for (const char* name : {"Mine.tl", "Mine.tlB", "Mine.tlS", "Mine.tlR"})
+            fs::remove(folder / name);
+        Open(kVersion0);
+        if (c.edit) Edit("Ours");
+        const std::string ours = Lines();
+        c.before();
+        const std::string before = folder.Read("Mine.tl");
+        dialogs.questions.clear();
+        dialogs.messages.clear();
+
+        EXPECT_EQ(SaveAtSessionEnd(context, false, {}), c.outcome);
+        EXPECT_TRUE(dialogs.questions.empty());
+        EXPECT_TRUE(dialogs.messages.empty());
+        EXPECT_EQ(folder.Read("Mine.tl"), c.fileIsOurs ? ours : before);
+        const bool recovery = c.outcome == SessionEndOutcome::RecoveryCopy;
+        EXPECT_EQ(fs::exists(RecoveryCopyPathOf(path)), recovery);
+        if (recovery) {
+            EXPECT_EQ(folder.Read("Mine.tlR"), ours);
+        }
+        EXPECT_EQ(fs::exists(SafetyCopyPathOf(path)), c.safetyCopy);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     }
 }
 

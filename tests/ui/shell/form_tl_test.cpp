@@ -54,7 +54,7 @@ TEST_F(FormTLTest, ShowsTheThemesAndCardsOfTheDatabase) {
 TEST_F(FormTLTest, MissingDatabaseStartsEmptyAndCreatesNoFile) {
     auto form = Start();
     EXPECT_FALSE(state.databaseLoadFailed);
-    EXPECT_FALSE(state.databaseExisted);
+    EXPECT_FALSE(state.db.DatabaseExisted());
     EXPECT_EQ(state.db.ThemeCount(), 0);
     EXPECT_EQ(form->DBGrid1->model()->rowCount(), 1);
     dialogs.answers = {Answer::Yes};  // quit

@@ -1,0 +1,15 @@
+// The filter list of a language text as the name filters of a QFileDialog.
+#pragma once
+
+#include <string_view>
+
+#include <QStringList>
+
+namespace tamarel {
+
+// "Exchange files (*.tls)|*.tls|All files (*.*)|*.*" (cp1251) becomes
+// {"Exchange files (*.tls)", "All files (*)"}: each description followed by the patterns that
+// QFileDialog matches, which replace a pattern list the description already ends with.
+QStringList NameFiltersOf(std::string_view languageText);
+
+}  // namespace tamarel
