@@ -14,6 +14,7 @@ public:
     struct Shown {
         std::string caption;
         std::string text;
+        QuestionButtons buttons = QuestionButtons::YesNoYesFocused;  // of a question
     };
 
     std::deque<Answer> answers;             // consumed by AskQuestion; No when empty
@@ -23,8 +24,8 @@ public:
     int waitMessagesShown = 0;
 
     Answer AskQuestion(std::string_view caption, std::string_view question,
-                       QuestionButtons) override {
-        questions.push_back({std::string(caption), std::string(question)});
+                       QuestionButtons buttons) override {
+        questions.push_back({std::string(caption), std::string(question), buttons});
         if (answers.empty()) return Answer::No;
         Answer a = answers.front();
         answers.pop_front();
