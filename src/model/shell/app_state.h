@@ -34,7 +34,6 @@ struct AppState {
     bool firstActivationPending = true;
     bool startupPending = true;
     bool databaseLoadFailed = false;
-    // Whether the database file existed at its load: Database::DatabaseExisted().
 };
 
 }  // namespace tamarel
