@@ -108,6 +108,7 @@ bool Database::BookReaderAvailable() const {
 }
 
 std::string Database::StatusText() const {
+    if (ThemeCount() == 0) return {};
     return std::to_string(themeRow_ + 1) + ". " + std::string(HeadOf(ThemeNameAt(themeRow_)));
 }
 
