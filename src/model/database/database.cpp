@@ -191,7 +191,7 @@ void Database::LoadCurrentTheme() {
             else if (state == kOverdue) ++overdueCards_;
         }
         counters_ = FormatCounters(errorCards_, overdueCards_, CardCount());
-        cardRow_ = rememberedCardRow < CardCount() ? std::max(0, rememberedCardRow) : 0;
+        SelectCardRow(rememberedCardRow < CardCount() ? std::max(0, rememberedCardRow) : 0);
         if (views_) views_->CardListChanged();
     }
     lastLoadedTheme_ = t;
