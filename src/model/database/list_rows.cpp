@@ -56,10 +56,45 @@ bool IsBookmarked(std::string_view headwordValue) {
     return headwordValue.find(kBookmarkMark) != std::string_view::npos;
 }
 
+namespace {
+
+constexpr std::size_t kShortestNativeWord = 3;
+
+bool IsUpperHalf(unsigned char c) { return c >= 0x80; }
+bool IsAsciiLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
+// True when the text's upper-half characters stand in words without ASCII letters, at least
+// one such word three characters or longer: Russian words beside Latin ones. An accented Latin
+// letter stands beside ASCII letters ("Wörter", "café") or in a short word ("à", "üç").
+bool UpperHalfInNativeWords(std::string_view text) {
+    bool native = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!IsUpperHalf(c) && !IsAsciiLetter(c)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i, upper = 0;
+        bool ascii = false;
+        for (; end < text.size(); ++end) {
+            const auto w = static_cast<unsigned char>(text[end]);
+            if (IsUpperHalf(w)) ++upper;
+            else if (IsAsciiLetter(w)) ascii = true;
+            else break;
+        }
+        if (upper > 0 && ascii) return false;
+        if (upper >= kShortestNativeWord) native = true;
+        i = end;
+    }
+    return native;
+}
+
+}  // namespace
+
 int ShownCharset(std::string_view text, int wordCharset, int nativeCharset) {
-    if (LatinMajority(text) || SharesCyrillicBytes(CodePageOfCharset(wordCharset)))
-        return wordCharset;
-    return nativeCharset;
+    if (SharesCyrillicBytes(CodePageOfCharset(wordCharset))) return wordCharset;
+    if (!LatinMajority(text) || UpperHalfInNativeWords(text)) return nativeCharset;
+    return wordCharset;
 }
 
 std::string CardRowHint(int row, std::string_view word, std::string_view storedDate,

@@ -38,9 +38,14 @@ bool HasExternalFile(std::string_view headwordValue);
 bool IsBookmarked(std::string_view headwordValue);
 
 // The Windows character set a list row or the word label shows `text` in: the theme's word set
-// when the text has a Latin majority, else the native set. The Latin-majority test counts
-// every letter of the upper half as Cyrillic, so it cannot tell the letters of a Greek, Hebrew,
-// Arabic or Thai word set from Russian ones: in such a theme texts are read with the word set.
+// when the text has a Latin majority, else the native set. Two refinements keep foreign and
+// Russian letters readable where the majority alone would not:
+// - a Latin-majority text whose upper-half characters all stand in words without ASCII letters,
+//   one of them three characters or longer, is Latin words beside Russian ones ("Чтение. A
+//   Weekend"): native;
+// - the majority test counts every upper-half letter as Cyrillic, so it cannot tell Greek,
+//   Hebrew, Arabic or Thai letters from Russian ones: a theme with such a word set reads every
+//   text with it.
 int ShownCharset(std::string_view text, int wordCharset, int nativeCharset);
 
 // The hint of the card list's current row: row + 1, ". ", the word with every "|" as a blank;

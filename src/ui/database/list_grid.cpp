@@ -134,6 +134,7 @@ void ListGrid::SelectRow(int row) {
     if (target < 0) target = SelectableFrom(row, -1);
     if (target < 0) return;
     setCurrentIndex(model()->index(target, 0));  // the current row alone is selected
+    scrollTo(currentIndex());
 }
 
 std::pair<int, int> ListGrid::SelectedRows() const {

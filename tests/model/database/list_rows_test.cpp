@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/database/card_commands.h"
+#include "model/language/codepage.h"
 #include "model/language/language_texts.h"
 #include "support/model/db_builder.h"
 
@@ -40,7 +41,7 @@ TEST(ListRows, ShownHeadwordLeavesOutTheExternalFileAndTheBookmark) {
         {"hello`'`\"hello.mp3\"\x01", "hello", true, false},
         {"hello#t`'`./a.wav\x03", "hello", true, false},
         {"bank~1234", "bank", false, true},
-        {"bank [b\xA6\x9Bk]`'`x.mp3\x02~77", "bank [b\xA6\x9Bk]", true, true},
+        {"bank [b\xA6\xAAk]`'`x.mp3\x02~77", "bank [b\xA6\xAAk]", true, true},
         {"one ~ two", "one ~ two", false, true},  // a tilde inside the word stays
     };
     for (const auto& c : cases) {
@@ -52,18 +53,22 @@ TEST(ListRows, ShownHeadwordLeavesOutTheExternalFileAndTheBookmark) {
 }
 
 TEST(ListRows, ShownCharsetReadsForeignTextWithTheWordSet) {
+    auto in = [](CodePage page, std::string_view utf8) { return FromUtf8(page, utf8).bytes; };
     struct Case {
         const char* name;
         std::string text;
         int wordCharset, nativeCharset, shown;
     } cases[] = {
-        {"German word", "W\xF6rter", 0, 204, 0},
-        {"Polish word", "S\xB3owa", 238, 204, 238},
-        {"Turkish word", "Kelimeler \xFE", 162, 204, 162},
+        {"German word", in(CodePage::Cp1252, "Wörter"), 0, 204, 0},
+        {"Polish word", in(CodePage::Cp1250, "Słowa"), 238, 204, 238},
+        {"Turkish word", in(CodePage::Cp1254, "Kelimeler üç"), 162, 204, 162},
         {"Russian word in a German theme", Cp1251("слова"), 0, 204, 204},
-        {"Greek word", "\xEB\xDC\xE8\xEF\xF2", 161, 204, 161},
+        {"Greek word", in(CodePage::Cp1253, "λάθος"), 161, 204, 161},
         {"Latin word in a Greek theme", "logos", 161, 204, 161},
         {"Russian word in a Russian theme", Cp1251("слова"), 204, 204, 204},
+        {"Russian word beside English ones", Cp1251("Чтение. A Weekend by the Lake"), 0, 204, 204},
+        {"accented letter standing alone", in(CodePage::Cp1252, "à la carte"), 0, 204, 0},
+        {"English only", "reading", 0, 204, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
