@@ -60,8 +60,12 @@ namespace {
 
 constexpr std::size_t kShortestNativeWord = 3;
 
-bool IsUpperHalf(unsigned char c) { return c >= 0x80; }
-bool IsAsciiLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+bool IsUpperHalf(unsigned char c) {
+    return c >= 0x80;
+}
+bool IsAsciiLetter(unsigned char c) {
+    return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+}
 
 // True when the text's upper-half characters stand in words without ASCII letters, at least
 // one such word three characters or longer: Russian words beside Latin ones. An accented Latin
@@ -78,9 +82,12 @@ bool UpperHalfInNativeWords(std::string_view text) {
         bool ascii = false;
         for (; end < text.size(); ++end) {
             const auto w = static_cast<unsigned char>(text[end]);
-            if (IsUpperHalf(w)) ++upper;
-            else if (IsAsciiLetter(w)) ascii = true;
-            else break;
+            if (IsUpperHalf(w))
+                ++upper;
+            else if (IsAsciiLetter(w))
+                ascii = true;
+            else
+                break;
         }
         if (upper > 0 && ascii) return false;
         if (upper >= kShortestNativeWord) native = true;

@@ -125,6 +125,7 @@ void CardList::Entered() {
     for (const char* command : kFocusCommands) SetCommandEnabled(command, true);
     if (CurrentRow() < 0 && RowCount() > 0) SelectRow(0);
     RememberActiveRow();
+    UpdateCurrentCard();
     viewport()->update();
     emit BecameActive();
 }
