@@ -52,9 +52,14 @@ ListRowLook ThemeList::LookOf(int row) const {
             look.colour = kNavy;
     }
     look.text.assign(ThemeListName(name));
-    look.charset =
-        ShownCharset(look.text, db.TagNumber(db.ThemeLineOf(row), tags::kCharset), kNativeCharset);
+    look.charset = NameCharset(row);
     return look;
+}
+
+int ThemeList::NameCharset(int row) const {
+    const Database& db = state_.db;
+    return ShownCharset(ThemeListName(db.ThemeNameAt(row)),
+                        db.TagNumber(db.ThemeLineOf(row), tags::kCharset), kNativeCharset);
 }
 
 void ThemeList::Reload() {

@@ -24,6 +24,8 @@ class ThemeList : public ListGrid {
     // list's colour with navy text. A name with a Latin majority is read with its theme's word
     // character set ("C:").
     ListRowLook LookOf(int row) const override;
+    // The character set the name of the theme at `row` is read with.
+    int NameCharset(int row) const;
 
   signals:
     // Another theme is current and its cards are loaded.

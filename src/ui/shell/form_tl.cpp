@@ -214,7 +214,7 @@ void TFormTL::ShowCurrentCard() {
     const long card = state_.db.CardLineOf(DBGrid2->CurrentCardRow());
     state_.db.SetLastShownCard(card);
     ShowHeadword(state_.db, card, *LabelTopWord);
-    StatusPanel0->setText(FromBytes(state_.db.StatusText()));
+    StatusPanel0->setText(FromBytes(state_.db.StatusText(), DBGrid1->NameCharset(state_.db.ThemeRow())));
 }
 
 void TFormTL::PlaceFromSettings() {

@@ -168,7 +168,7 @@ TEST_F(ListLookTest, ActiveListIsWhiteAndTheOtherOneButtonFace) {
     EXPECT_EQ(themes->LookOf(0).colour, kNavy);
 }
 
-TEST_F(ListLookTest, ForeignThemesShowTheirLettersInBothListsAndTheWordLabel) {
+TEST_F(ListLookTest, ForeignThemesShowTheirLettersInTheListsTheWordLabelAndTheStatusBar) {
     struct Case {
         const char* name;
         CodePage page;
@@ -193,6 +193,7 @@ TEST_F(ListLookTest, ForeignThemesShowTheirLettersInBothListsAndTheWordLabel) {
         bytes.replace(bytes.find("WORD"), 4, word);
         Open(bytes);
         EXPECT_EQ(Shown(themes, 0), QString::fromUtf8(c.theme));
+        EXPECT_EQ(form->StatusPanel0->text(), QStringLiteral("1. ") + QString::fromUtf8(c.theme));
         EXPECT_EQ(Shown(cards, 0), QString::fromUtf8(c.word));
         EXPECT_EQ(WordLabel(), QString::fromUtf8(c.word));
         form.reset();
