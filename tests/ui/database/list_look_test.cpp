@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 
 #include "lists_fixture.h"
 #include "model/language/codepage.h"
