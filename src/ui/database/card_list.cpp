@@ -1,6 +1,5 @@
 #include "ui/database/card_list.h"
 
-#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "model/database/card_commands.h"

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include "model/database/jump_to_initial.h"
@@ -26,8 +25,8 @@ constexpr int kUnwrappedWidth = 10000;     // a row is one line, cut at the row'
 // Draws every row as its list describes it (ListGrid::LookOf).
 class ListRowDelegate : public QStyledItemDelegate {
   public:
-    ListRowDelegate(const ListGrid& list, const AppState& state)
-        : QStyledItemDelegate(const_cast<ListGrid*>(&list)), list_(list), state_(state) {}
+    ListRowDelegate(ListGrid& list, const AppState& state)
+        : QStyledItemDelegate(&list), list_(list), state_(state) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -244,12 +243,13 @@ void ListGrid::HandleKey(QKeyEvent* event, ListKeyAction action) {
         case ListKeyAction::MoveUp:
         case ListKeyAction::MoveDown:
         case ListKeyAction::MoveTextUp:
-        case ListKeyAction::MoveTextDown:
-            emit MoveRequested(
-                kind_,
-                action == ListKeyAction::MoveUp || action == ListKeyAction::MoveTextUp ? -1 : 1,
-                action == ListKeyAction::MoveTextUp || action == ListKeyAction::MoveTextDown);
+        case ListKeyAction::MoveTextDown: {
+            const bool up = action == ListKeyAction::MoveUp || action == ListKeyAction::MoveTextUp;
+            const bool text =
+                action == ListKeyAction::MoveTextUp || action == ListKeyAction::MoveTextDown;
+            emit MoveRequested(kind_, up ? -1 : 1, text);
             break;
+        }
         case ListKeyAction::EditingKey:
             emit EditingKeyPressed(kind_, event->key(), event->modifiers());
             break;

@@ -11,7 +11,6 @@
 #include <QColor>
 #include <QTableView>
 
-#include "model/learning/marked_text.h"
 #include "ui/database/list_keys.h"
 #include "ui/shell/text_edge.h"
 

@@ -1,7 +1,5 @@
 #include "ui/database/list_keys.h"
 
-#include <QKeySequence>
-
 namespace tamarel {
 namespace {
 
