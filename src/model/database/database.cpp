@@ -108,6 +108,7 @@ bool Database::BookReaderAvailable() const {
 }
 
 std::string Database::StatusText() const {
+    if (ThemeCount() == 0) return {};
     return std::to_string(themeRow_ + 1) + ". " + std::string(HeadOf(ThemeNameAt(themeRow_)));
 }
 
@@ -190,7 +191,7 @@ void Database::LoadCurrentTheme() {
             else if (state == kOverdue) ++overdueCards_;
         }
         counters_ = FormatCounters(errorCards_, overdueCards_, CardCount());
-        cardRow_ = rememberedCardRow < CardCount() ? std::max(0, rememberedCardRow) : 0;
+        SelectCardRow(rememberedCardRow < CardCount() ? std::max(0, rememberedCardRow) : 0);
         if (views_) views_->CardListChanged();
     }
     lastLoadedTheme_ = t;

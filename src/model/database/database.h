@@ -96,7 +96,11 @@ public:
     // lost it; clamped to 0 .. max(0, rowCount - 1), rowCount being what the list shows.
     int CurrentCardRow() const;
     long CurrentCardLine() const { return CardLineOf(CurrentCardRow()); }
-    void SelectCardRow(int row) { cardRow_ = row; }
+    // The row the card list shows as current; without the focus it is also the remembered row.
+    void SelectCardRow(int row) {
+        cardRow_ = row;
+        if (!cardListFocused_) rememberedCardRow_ = row;
+    }
     void SetCardListFocused(bool focused);
     // Rows the card list shows: at least 100, and two more than the cards.
     int CardListRowCount() const;
@@ -118,7 +122,7 @@ public:
     bool EnterErrorsAvailable() const { return errorCards_ > 0 && RunOrder() != 0; }
     bool CardRangeAvailable() const { return RunOrder() != 0 && CardCount() != 0; }
     int RunOrder() const;
-    // First panel of the status bar: row + 1, ". ", the theme's name.
+    // First panel of the status bar: row + 1, ". ", the theme's name; "" without themes.
     std::string StatusText() const;
 
     // ---- operations ----

@@ -18,7 +18,6 @@
 #include "model/shell/user_dialogs.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
-#include "ui/database/list_models.h"
 #include "ui/shell/form_scrn.h"
 #include "ui/shell/text_edge.h"
 #include "ui/shell/virtual_keys.h"
@@ -126,11 +125,11 @@ void TFormTL::FormActivate() {
     if (!state_.firstActivationPending) return;
     ApplyColourScheme();
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    themeModel_->Reload();
+    DBGrid1->Reload();
     const int remembered = state_.settings.currentThemeRow;
     const int row = state_.rememberedRowsApply && remembered > 0 && remembered < state_.db.ThemeCount() ? remembered : 0;
-    DBGrid1->setCurrentIndex(themeModel_->index(themeModel_->rowCount() - 1, 0));  // scrolls the row into view
-    DBGrid1->setCurrentIndex(themeModel_->index(row, 0));
+    DBGrid1->scrollToBottom();  // the remembered row comes into view from below
+    DBGrid1->SelectRow(row);
     // The theme list starts with the focus, also when the window was shown without being
     // activated (the start-up timer hands it to the card list).
     DBGrid1->setFocus();
@@ -169,7 +168,7 @@ void TFormTL::Timer1Timer() {
                 focusWidget() == DBGrid1) {
                 DBGrid2->setFocus();
                 FollowFocus();
-                DBGrid2->setCurrentIndex(cardModel_->index(card, 0));
+                DBGrid2->SelectRow(card);
             }
             state_.startupPending = false;
             CheckPendingUpdateFile();
@@ -196,22 +195,6 @@ void TFormTL::Timer2Timer() {
 
 std::string TFormTL::Text(int key) const { return std::string(state_.texts.Text(key)); }
 
-void TFormTL::ThemeRowChanged(int row) {
-    if (row < 0) return;
-    state_.db.SelectThemeRow(row);
-    state_.db.LoadCurrentTheme();
-    StatusPanel0->setText(FromBytes(state_.db.StatusText()));
-    // The word label shows a card of this theme, or nothing. Until the first activation has
-    // shown the first card, it has no card to replace.
-    if (!state_.firstActivationPending) ShowCurrentCard();
-}
-
-void TFormTL::CardRowChanged(int row) {
-    if (row < 0) return;
-    state_.db.SelectCardRow(row);
-    ShowCurrentCard();
-}
-
 void TFormTL::ShowCounters() {
     const CounterTexts& counters = state_.db.Counters();
     FitToText(LabelErr, QString::fromLatin1(counters.errors));
@@ -219,20 +202,19 @@ void TFormTL::ShowCounters() {
     FitToText(LabelTotal, QString::fromLatin1(counters.total));
 }
 
-void TFormTL::ThemeListChanged() { themeModel_->Reload(); }
+void TFormTL::ThemeListChanged() { DBGrid1->Reload(); }
 
 void TFormTL::CardListChanged() {
-    cardModel_->Reload();
+    DBGrid2->Reload();
     ShowCounters();
 }
 
 void TFormTL::ShowCurrentCard() {
     state_.firstActivationPending = false;
-    const int row = std::max(0, DBGrid2->currentIndex().row());
-    const long card = state_.db.CardLineOf(row);
+    const long card = state_.db.CardLineOf(DBGrid2->CurrentCardRow());
     state_.db.SetLastShownCard(card);
-    LabelTopWord->setText(card >= 0 ? FromBytes(state_.db.CardTitleAt(row), state_.db.Theme().wordCharset) : QString());
-    StatusPanel0->setText(FromBytes(state_.db.StatusText()));
+    ShowHeadword(state_.db, card, *LabelTopWord);
+    StatusPanel0->setText(FromBytes(state_.db.StatusText(), DBGrid1->NameCharset(state_.db.ThemeRow())));
 }
 
 void TFormTL::PlaceFromSettings() {
@@ -285,7 +267,7 @@ void TFormTL::WriteSettingsFile() {
     Settings& s = state_.settings;
     if (state_.db.ThemeRow() != s.currentThemeRow) s.currentCardRow = 0;
     s.currentThemeRow = state_.db.ThemeRow();
-    if (DBGrid2->currentIndex().isValid()) s.currentCardRow = DBGrid2->currentIndex().row();
+    s.currentCardRow = DBGrid2->RowForSettings();
     if (!isMinimized() && !isMaximized()) {
         s.mainWindowTop = y();
         s.mainWindowLeft = x();

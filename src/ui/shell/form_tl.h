@@ -4,6 +4,7 @@
 //
 // form_tl.cpp        creation, the start-up sequence, activation and closing
 // form_tl_controls.cpp  the controls and their layout
+// form_tl_lists.cpp     the theme list and the card list wired to the window
 // form_tl_commands.cpp  the commands: menus, tool bar, pop-up menus and their handlers
 // form_tl_files.cpp     the database file commands, closing the database, the session's end
 #pragma once
@@ -17,6 +18,9 @@
 
 #include "model/database/database.h"
 #include "model/shell/app_state.h"
+#include "ui/database/card_list.h"
+#include "ui/database/theme_list.h"
+#include "ui/learning/marked_text_label.h"
 
 class QAction;
 class QFrame;
@@ -35,7 +39,6 @@ class QWidget;
 
 namespace tamarel {
 
-class TextListModel;
 class TFormScrn;
 class UserDialogs;
 struct CopyResult;
@@ -77,15 +80,15 @@ public:
     // Controls, named as everywhere in the program.
     QToolBar* ToolBar1 = nullptr;
     QLabel* LabelThemes = nullptr;
-    QTableView* DBGrid1 = nullptr;  // theme list
+    ThemeList* DBGrid1 = nullptr;  // theme list
     QLabel* LabelCards = nullptr;
     QLabel* LabelErr = nullptr;
     QLabel* LabelDated = nullptr;
     QLabel* LabelTotal = nullptr;
-    QTableView* DBGrid2 = nullptr;  // card list
+    CardList* DBGrid2 = nullptr;  // card list
     QLabel* LabelUp = nullptr;
     QLabel* LabelDown = nullptr;
-    QLabel* LabelTopWord = nullptr;
+    MarkedTextLabel* LabelTopWord = nullptr;  // the word of the current card
     QPushButton* ButtonX = nullptr;
     QLabel* LabelPhone = nullptr;
     QFrame* LabelProc = nullptr;
@@ -114,10 +117,6 @@ private:
     static constexpr int kTicksPerGreetingUnit = 4;  // start-up timer ticks per greeting unit
     static constexpr int kAboutExtraTicks = 300;     // the about window stays this much longer
     static constexpr int kRecentItemsIndex = 14;     // where the recent databases stand in the first menu
-    // Commands enabled only while the card list has the focus.
-    static constexpr const char* kCardListCommands[] = {"NM_SelectAllClick", "NM_ClearAllClick",
-                                                        "pp_ChangeWordsClick"};
-
     // form_tl_controls.cpp
     void BuildControls();
     void BuildLists(QWidget* column);
@@ -126,8 +125,20 @@ private:
     void ApplyColourScheme();
     void ArrangeOnResize();
     void PlaceArrows();
-    // The active list and the card commands follow the window's focus widget.
+
+    // form_tl_lists.cpp
+    void WireLists();
+    // The lists are entered and left as the window's focus widget moves.
     void FollowFocus();
+    // Where the keys of the editing commands go (insert, edit, delete, print, search ...).
+    void DispatchEditingKey(ListKind list, int key, Qt::KeyboardModifiers modifiers);
+    // Alt+Up/Down in a list: the selected themes or cards move by `step`; with Ctrl a text
+    // moves between neighbouring cards.
+    void MoveSelectedRows(ListKind list, int step, bool textBetweenCards);
+    // Tab, Enter, Space or a double click: a training run over the theme (from the theme list)
+    // or from the current card; `practice` records nothing.
+    void StartTraining(ListKind from, bool practice);
+    void SelectAllRows();
     // Shows `text` in `label`, which becomes exactly as wide as the text.
     static void FitToText(QLabel* label, const QString& text);
 
@@ -158,8 +169,6 @@ private:
     void FormActivate();
     void Timer1Timer();
     void Timer2Timer();
-    void ThemeRowChanged(int row);
-    void CardRowChanged(int row);
     void ShowCounters();
     void PlaceFromSettings();
     bool CloseQuery(bool requestedByUser);
@@ -209,8 +218,6 @@ private:
     AppState& state_;
     UserDialogs& dialogs_;
     PlaySound playSound_;
-    TextListModel* themeModel_ = nullptr;
-    TextListModel* cardModel_ = nullptr;
     TFormScrn* FormScrn = nullptr;
     std::map<std::string, QAction*> commands_;  // actions and menu items by name
     std::map<std::string, QToolButton*> toolButtons_;
@@ -230,7 +237,6 @@ private:
     int rememberedThemeRowAtStart_ = 0;
     int rememberedCardRowAtStart_ = 0;
     int previousBackground_ = 0;      // the background colour the colour scheme last applied
-    bool cardListActive_ = false;     // the card list, not the theme list, is the active list
 };
 
 }  // namespace tamarel

@@ -117,7 +117,7 @@ void TFormTL::BuildCommands() {
         {"RealCorrectionClick", {"RealCorrection", "popupRealCorrection"}, kNotBuiltYet},
         {"NM_CtrlF3Click", {"NM_CtrlF3", "pp_CtrlF3"}, kNotBuiltYet},
         {"pp_ShiftEnterClick", {"pp_ShiftEnter"}, kNotBuiltYet},
-        {"NM_SelectAllClick", {"NM_SelectAll"}, kNotBuiltYet},
+        {"NM_SelectAllClick", {"NM_SelectAll"}, &TFormTL::SelectAllRows},
         {"NM_ClearAllClick", {"NM_ClearAll"}, kNotBuiltYet},
         {"ActionExport", {"nmExport", "ToolButton_Exp"}, kNotBuiltYet},
         {"ActionImport", {"nmImport", "ToolButton_Imp"}, kNotBuiltYet},
@@ -178,7 +178,7 @@ void TFormTL::BuildCommands() {
     }
     for (const char* disabledAtStart : {"ActionEnterErr", "ActionSave", "NM_HelloClick"})
         commands_[disabledAtStart]->setEnabled(false);
-    for (const char* cardListCommand : kCardListCommands)
+    for (const char* cardListCommand : CardList::kFocusCommands)
         commands_[cardListCommand]->setEnabled(false);
     for (const char* language : {"NM_Russian", "NM_English", "NM_Ukranian"}) commands_[language]->setCheckable(true);
     // The about item carries the program's name, which no language translates.

@@ -14,8 +14,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "model/database/database.h"
-#include "ui/database/list_models.h"
 #include "ui/shell/colour_scheme.h"
 #include "ui/shell/form_tl.h"
 
@@ -23,7 +21,6 @@ namespace tamarel {
 
 namespace {
 
-constexpr int kListRowHeight = 21;
 constexpr int kListWidth = 281;
 constexpr int kArrowWidth = 9;
 constexpr int kStartupTimerMs = 200;
@@ -31,21 +28,6 @@ constexpr int kSecondaryTimerMs = 1000;
 constexpr int kLearningGridRows = 100;
 constexpr int kSpecialLetterButtons = 16;
 constexpr int kCounterGap = 3;  // between the caption "Cards" and the counters
-
-QTableView* NewGrid(const char* name, QWidget* parent) {
-    auto* grid = new QTableView(parent);
-    grid->setObjectName(QLatin1String(name));
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->verticalHeader()->setDefaultSectionSize(kListRowHeight);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setShowGrid(false);
-    grid->setFont(QFont(QStringLiteral("Arial"), -1));
-    return grid;
-}
 
 QLabel* NewLabel(const char* name, const char* style, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -90,6 +72,7 @@ void TFormTL::BuildControls() {
     cardSide->setMinimumWidth(0);
     setCentralWidget(central);
     BuildStatusBar();
+    WireLists();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -106,17 +89,16 @@ void TFormTL::BuildLists(QWidget* column) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
 
-    themeModel_ = NewThemeListModel(state_.db, this);
-    cardModel_ = NewCardListModel(state_.db, this);
+    const CommandLookup commands = [this](const std::string& name) { return Command(name); };
     LabelThemes = NewLabel("LabelThemes", "color: navy; font-size: 9pt;", column);
-    DBGrid1 = NewGrid("DBGrid1", column);
-    DBGrid1->setModel(themeModel_);
+    DBGrid1 = new ThemeList(state_, commands, column);
     LabelCards = NewLabel("LabelCards", "color: navy; font-size: 9pt;", column);
     LabelErr = NewLabel("LabelErr", "color: red; font-size: 12px;", column);
     LabelDated = NewLabel("LabelDated", "color: fuchsia; font-size: 12px;", column);
     LabelTotal = NewLabel("LabelTotal", "color: navy; font-size: 12px;", column);
-    DBGrid2 = NewGrid("DBGrid2", column);
-    DBGrid2->setModel(cardModel_);
+    DBGrid2 = new CardList(state_, commands, column);
+    DBGrid1->SetCardList(DBGrid2);
+    DBGrid2->SetThemeList(DBGrid1);
 
     // The arrows that move the selected themes or cards, beside the active list.
     LabelUp = NewLabel("LabelUp", "color: navy;", column);
@@ -147,15 +129,6 @@ void TFormTL::BuildLists(QWidget* column) {
     LabelProc->hide();
     layout->addWidget(LabelProc);
 
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { ThemeRowChanged(current.row()); });
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { CardRowChanged(current.row()); });
-    // The focus moving inside this window decides the active list; focus that goes to a menu
-    // or another window leaves it as it is.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && now->window() == this) FollowFocus();
-    });
     // The arrows follow the lists whenever the layout moves them.
     DBGrid1->installEventFilter(this);
     DBGrid2->installEventFilter(this);
@@ -171,9 +144,12 @@ void TFormTL::BuildCardSide(QWidget* side) {
     wordBevel->setFrameShape(QFrame::StyledPanel);
     auto* wordRow = new QHBoxLayout(wordBevel);
     wordRow->setContentsMargins(3, 1, 3, 1);
-    LabelTopWord = NewLabel("LabelTopWord", "color: navy; font-weight: bold;", wordBevel);
-    LabelTopWord->setAlignment(Qt::AlignCenter);
-    LabelTopWord->setWordWrap(true);
+    LabelTopWord = new MarkedTextLabel(wordBevel);
+    LabelTopWord->setObjectName(QStringLiteral("LabelTopWord"));
+    LabelTopWord->SetColour(kNavy);
+    QFont wordFont = LabelTopWord->font();
+    wordFont.setBold(true);
+    LabelTopWord->setFont(wordFont);
     LabelTopWord->setMinimumHeight(24);
     ButtonX = new QPushButton(QStringLiteral("X"), wordBevel);
     ButtonX->setObjectName(QStringLiteral("ButtonX"));
@@ -252,7 +228,7 @@ void TFormTL::ArrangeOnResize() {
 
 void TFormTL::PlaceArrows() {
     // The arrows stand beside the active list: at its top and near its bottom.
-    const QTableView* active = cardListActive_ ? DBGrid2 : DBGrid1;
+    const QTableView* active = DBGrid2->IsActive() ? static_cast<QTableView*>(DBGrid2) : DBGrid1;
     const QRect list = active->geometry();
     LabelUp->move(0, list.top());
     LabelDown->move(0, list.bottom() - LabelDown->sizeHint().height());
@@ -265,19 +241,6 @@ bool TFormTL::eventFilter(QObject* watched, QEvent* event) {
         (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         PlaceArrows();
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TFormTL::FollowFocus() {
-    // The window's focus widget, also while the window is inactive: the list that gets the
-    // focus back when the user returns.
-    QWidget* focused = focusWidget();
-    if (focused == DBGrid1) cardListActive_ = false;
-    if (focused == DBGrid2) cardListActive_ = true;
-    // These commands act on the cards of the card list; leaving it for any other control of
-    // the window turns them off.
-    for (const char* command : kCardListCommands)
-        commands_.at(command)->setEnabled(focused == DBGrid2);
-    PlaceArrows();
 }
 
 void TFormTL::FitToText(QLabel* label, const QString& text) {

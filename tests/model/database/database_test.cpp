@@ -42,6 +42,19 @@ TEST_F(DatabaseTest, EmptyDatabaseFindsNothing) {
     EXPECT_EQ(db.TagValue(-1, tags::kName), "");
     EXPECT_EQ(db.CardCount(), 0);
     EXPECT_EQ(db.CardLineOf(0), -2);
+    EXPECT_EQ(db.StatusText(), "");  // no theme to number
+}
+
+TEST_F(DatabaseTest, CardRowSelectedWithoutTheFocusIsTheCurrentOne) {
+    Open(Db().theme("A").card("a1").card("a2").card("a3"));
+    db.SetCardListFocused(true);
+    db.SelectCardRow(2);
+    db.SetCardListFocused(false);  // remembers row 2
+    db.SelectCardRow(0);           // the list shows its first card while another list is active
+    EXPECT_EQ(db.CurrentCardRow(), 0);
+    EXPECT_EQ(db.CurrentCardLine(), db.CardLineOf(0));
+    db.SetCardListFocused(true);
+    EXPECT_EQ(db.CurrentCardRow(), 0);
 }
 
 TEST_F(DatabaseTest, ThemeWithoutCardsListsNone) {

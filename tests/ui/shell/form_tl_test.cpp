@@ -39,7 +39,7 @@ TEST_F(FormTLTest, ShowsTheThemesAndCardsOfTheDatabase) {
     auto form = Start();
     EXPECT_EQ(form->DBGrid1->model()->rowCount(), 2);
     EXPECT_EQ(Cell(form->DBGrid1, 1), QStringLiteral("Числа"));
-    EXPECT_EQ(Cell(form->DBGrid2, 0), QStringLiteral("go [gou]"));
+    EXPECT_EQ(Cell(form->DBGrid2, 0), QStringLiteral("go"));  // the list leaves out transcriptions
     EXPECT_EQ(form->LabelErr->text(), QStringLiteral("1"));
     EXPECT_EQ(form->LabelDated->text(), QStringLiteral(",1"));
     EXPECT_EQ(form->LabelTotal->text(), QStringLiteral(",2"));
@@ -203,7 +203,7 @@ TEST_F(FormTLTest, StartShowsTheRememberedCard) {
         EXPECT_EQ(form->DBGrid1->currentIndex().row(), 1);
         EXPECT_EQ(form->focusWidget(), form->DBGrid2);
         EXPECT_EQ(form->DBGrid2->currentIndex().row(), 2);
-        EXPECT_EQ(form->LabelTopWord->text(), QStringLiteral("b3"));
+        EXPECT_EQ(form->LabelTopWord->Text(), "b3");
         dialogs.answers = {Answer::Yes};
         form->close();
     }
@@ -216,16 +216,16 @@ TEST_F(FormTLTest, WordLabelFollowsTheTheme) {
     auto form = Start();
     form->DBGrid2->setFocus();
     form->DBGrid2->setCurrentIndex(form->DBGrid2->model()->index(1, 0));
-    ASSERT_EQ(form->LabelTopWord->text(), QStringLiteral("a2"));
+    ASSERT_EQ(form->LabelTopWord->Text(), "a2");
     struct Case {
         int theme;
-        QString word;
-    } cases[] = {{1, QStringLiteral("b1")}, {2, QString()}, {0, QStringLiteral("a1")}};
+        std::string word;
+    } cases[] = {{1, "b1"}, {2, ""}, {0, "a1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.theme);
         form->DBGrid1->setFocus();
         form->DBGrid1->setCurrentIndex(form->DBGrid1->model()->index(c.theme, 0));
-        EXPECT_EQ(form->LabelTopWord->text(), c.word);
+        EXPECT_EQ(form->LabelTopWord->Text(), c.word);
     }
 }
 
