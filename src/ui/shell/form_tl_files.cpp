@@ -190,7 +190,7 @@ void TFormTL::CheckDatabaseFiles() {
 
 bool TFormTL::CloseDatabase() {
     if (sessionEnded_) return true;  // saved without asking already
-    QWidget* hadFocus = focusWidget() == DBGrid2 ? DBGrid2 : DBGrid1;
+    QWidget* hadFocus = focusWidget() == DBGrid2 ? static_cast<QWidget*>(DBGrid2) : DBGrid1;
     dialogs_.ShowWaitMessage(false);
     // A question is open: a due safety copy is made without asking another one.
     const QuestionMode mode =
