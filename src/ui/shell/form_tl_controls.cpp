@@ -208,7 +208,8 @@ void TFormTL::BuildStatusBar() {
     StatusPanel0->setMinimumWidth(190);
     StatusPanel1 = new QLabel(this);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    StatusPanel1->setFixedWidth(100);
+    // At least 100 px, and wide enough for the longest card-type caption of any language.
+    StatusPanel1->setMinimumWidth(100);
     StatusPanel1->setAlignment(Qt::AlignCenter);
     StatusPanel2 = new QLabel(this);
     StatusPanel2->setObjectName(QStringLiteral("StatusPanel2"));

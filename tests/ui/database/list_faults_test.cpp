@@ -194,6 +194,10 @@ TEST_F(ListFaultsTest, StatusBarNamesTheTypeOfTheCurrentCard) {
         cards->setFocus();
         cards->SelectRow(c.card);
         EXPECT_EQ(form->StatusPanel1->text(), QString::fromUtf8(c.type));
+        QCoreApplication::processEvents();
+        EXPECT_GE(form->StatusPanel1->width(),
+                  form->StatusPanel1->fontMetrics().horizontalAdvance(form->StatusPanel1->text()))
+            << "the whole caption is shown";
         EXPECT_EQ(form->Command("ActionSpell")->isEnabled(), c.spelling);
     }
 }
