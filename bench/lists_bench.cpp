@@ -15,7 +15,6 @@
 #include "model/database/jump_to_initial.h"
 #include "model/language/cp1251_literal.h"
 #include "model/shell/app_state.h"
-#include "platform/fonts.h"
 #include "ui/database/card_list.h"
 #include "ui/database/theme_list.h"
 
@@ -114,13 +113,3 @@ BENCHMARK(BM_JumpToInitialThrough10000Rows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tamarel
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    tamarel::platform::RegisterFontFile(TAMAREL_SOURCE_DATA_DIR "/Phonetic.ttf");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 #include "model/language/cp1251_literal.h"
 #include "model/language/phonetic_table.h"
-#include "platform/fonts.h"
 #include "ui/learning/paint_marked_text.h"
 
 namespace tamarel {
@@ -127,13 +125,3 @@ BENCHMARK(BM_PaintVisibleRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tamarel
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    tamarel::platform::RegisterFontFile(TAMAREL_SOURCE_DATA_DIR "/Phonetic.ttf");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -42,6 +42,8 @@ namespace tamarel {
 class TFormScrn;
 class UserDialogs;
 struct CopyResult;
+struct CopyRequest;
+enum class QuestionMode;
 struct DatabaseFileContext;
 
 class TFormTL : public QMainWindow, private DatabaseViews {
@@ -192,6 +194,7 @@ private:
     void nmOpenBaseClick() { OpenDatabaseDialog(false); }
     void MakeSafetyCopyWithoutAsking();  // the close query's copy in the first run of a month
     void AfterFileCommand(const CopyResult& result);
+    void RunCopyCommand(const CopyRequest& request, QuestionMode mode);
     // The Save command follows the unsaved changes.
     void ShowFileCommandStates();
     void ShowThemeRow(int row);

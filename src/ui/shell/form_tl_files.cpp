@@ -55,28 +55,19 @@ void TFormTL::ActionSaveExecute() {
     WriteSettingsFile();
 }
 
-void TFormTL::nmDBSaveClick() {
+void TFormTL::RunCopyCommand(const CopyRequest& request, QuestionMode mode) {
     DatabaseFileContext context = FileContext();
-    AfterFileCommand(SaveOrCopy(context, kSaveCopyCommand, QuestionMode::Ask,
-                                state_.settings.askBeforeSafetyCopy));
+    AfterFileCommand(SaveOrCopy(context, request, mode, state_.settings.askBeforeSafetyCopy));
 }
 
-void TFormTL::nmDBRestoreClick() {
-    DatabaseFileContext context = FileContext();
-    AfterFileCommand(SaveOrCopy(context, kRestoreCopyCommand, QuestionMode::Ask,
-                                state_.settings.askBeforeSafetyCopy));
-}
+void TFormTL::nmDBSaveClick() { RunCopyCommand(kSaveCopyCommand, QuestionMode::Ask); }
 
-void TFormTL::nmDBClearClick() {
-    DatabaseFileContext context = FileContext();
-    AfterFileCommand(SaveOrCopy(context, kClearDatabaseCommand, QuestionMode::Ask,
-                                state_.settings.askBeforeSafetyCopy));
-}
+void TFormTL::nmDBRestoreClick() { RunCopyCommand(kRestoreCopyCommand, QuestionMode::Ask); }
+
+void TFormTL::nmDBClearClick() { RunCopyCommand(kClearDatabaseCommand, QuestionMode::Ask); }
 
 void TFormTL::MakeSafetyCopyWithoutAsking() {
-    DatabaseFileContext context = FileContext();
-    AfterFileCommand(SaveOrCopy(context, kSafetyCopyAtClose, QuestionMode::WithoutAskingKeepFocus,
-                                state_.settings.askBeforeSafetyCopy));
+    RunCopyCommand(kSafetyCopyAtClose, QuestionMode::WithoutAskingKeepFocus);
 }
 
 void TFormTL::AfterFileCommand(const CopyResult& result) {

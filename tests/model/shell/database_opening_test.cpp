@@ -11,6 +11,7 @@
 #include "model/shell/stored_paths.h"
 #include "support/model/db_builder.h"
 #include "support/model/scripted_dialogs.h"
+#include "support/model/numbered_texts.h"
 #include "support/model/temp_folder.h"
 
 namespace tamarel {
@@ -22,15 +23,8 @@ using testing::ScriptedDialogs;
 using testing::TempFolder;
 namespace fs = std::filesystem;
 
-LanguageTexts NumberedTexts() {
-    LanguageTexts texts;
-    for (int key = 1; key < 1000; ++key) texts.SetText(key, "#" + std::to_string(key));
-    return texts;
-}
-
-std::string Key(int key) {
-    return "#" + std::to_string(key);
-}
+using testing::Key;
+using testing::NumberedTexts;
 
 class DatabaseOpeningTest : public ::testing::Test {
   protected:
