@@ -15,6 +15,13 @@ fs::path ProgramFolder() {
 
 fs::path ShippedDataFolder() {
     std::error_code ignored;
+    // An install may have been moved, or made with another prefix than the one configured: its
+    // data sit beside the program, in ../share/tamarel of the folder that holds it.
+    const fs::path program = fs::read_symlink("/proc/self/exe", ignored);
+    if (!program.empty()) {
+        const fs::path beside = program.parent_path().parent_path() / "share/tamarel";
+        if (fs::is_directory(beside, ignored)) return beside;
+    }
     if (fs::is_directory(TAMAREL_INSTALL_DATA_DIR, ignored)) return TAMAREL_INSTALL_DATA_DIR;
     return TAMAREL_SOURCE_DATA_DIR;
 }

@@ -9,7 +9,8 @@ namespace tamarel::platform {
 // $TAMAREL_HOME when set, else $XDG_DATA_HOME/tamarel, else ~/.local/share/tamarel.
 std::filesystem::path ProgramFolder();
 
-// The folder of the data files that ship with the program: share/tamarel of an install, or
+// The folder of the data files that ship with the program: share/tamarel beside the program's
+// bin folder (an install under any prefix), else that of the configured install prefix, else
 // data/ of the source tree for a program started from its build folder.
 std::filesystem::path ShippedDataFolder();
 
