@@ -1,6 +1,6 @@
-// Loading, listing and saving a database of 100 000 cards in 100 themes (about 13.5 MB),
-// each measured against a plain baseline in the same binary, because this machine's speed
-// drifts: the ratios are what the goals are about.
+// Loading, listing, saving and backing up a database of 100 000 cards in 100 themes (about
+// 13.5 MB), each measured against a plain baseline in the same binary, because this machine's
+// speed drifts: the ratios are what the goals are about.
 //
 //   build/bench/database_bench --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
@@ -23,6 +23,7 @@
 #include "model/language/language_texts.h"
 #include "model/shell/clock.h"
 #include "model/shell/database_saving.h"
+#include "model/shell/dated_backups.h"
 
 // ---- peak heap use of the whole program ----
 namespace {
@@ -217,6 +218,61 @@ void BM_SaveCommand(benchmark::State& state) {
         if (result.databaseWrite != WriteOutcome::Written) state.SkipWithError("not written");
     }
     std::filesystem::remove(BackupPathOf(SavePath()));
+    for (const DatedBackup& copy : ListDatedBackups(SavePath())) std::filesystem::remove(copy.file);
+    std::error_code ignored;
+    std::filesystem::remove(DatedBackupFolderOf(SavePath()), ignored);  // only when it is empty
+}
+
+// ---- dated backups ----
+// The database in a folder of its own, so its backups folder is its own too.
+std::filesystem::path BackupBenchDatabase() {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tamarel-bench-backups-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "DBEngl.tl";
+    std::filesystem::copy_file(DatabasePath(), file, std::filesystem::copy_options::overwrite_existing);
+    return file;
+}
+
+// The copy of the day, made at the first save of a day: it must cost the save no waiting.
+void BM_DailyBackup(benchmark::State& state) {
+    const auto database = BackupBenchDatabase();
+    const LocalDateTime now{{2026, 12, 12}, 10, 0, 0};
+    const auto copy = DatedBackupFolderOf(database) / DatedBackupName(database, now, BackupReason::Daily);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(copy);
+        state.ResumeTiming();
+        BackupAttempt attempt = MakeDailyBackup(database, now);
+        if (!attempt.made) state.SkipWithError(("no copy: " + attempt.message).c_str());
+    }
+    std::filesystem::remove_all(database.parent_path());
+}
+
+// The copy before a command replaces the lines (restore, clear, import), when they are saved:
+// a second name of the file, like the copy of the day.
+void BM_BackupBeforeCommandSavedLines(benchmark::State& state) {
+    const auto database = BackupBenchDatabase();
+    LocalDateTime now{{2026, 12, 12}, 10, 0, 0};
+    for (auto _ : state) {
+        now.second = (now.second + 1) % 60;
+        BackupAttempt attempt = MakeFileBackup(BackupReason::Clear, database, now);
+        if (!attempt.made) state.SkipWithError(("no copy: " + attempt.message).c_str());
+    }
+    std::filesystem::remove_all(database.parent_path());
+}
+
+// The copy before a command when the lines have unsaved changes: a full write of them.
+void BM_BackupBeforeCommandUnsavedLines(benchmark::State& state) {
+    const auto database = BackupBenchDatabase();
+    LoadedDatabase loaded = ReadDatabaseFile(database);
+    LocalDateTime now{{2026, 12, 12}, 10, 0, 0};
+    for (auto _ : state) {
+        now.second = (now.second + 1) % 60;
+        BackupAttempt attempt = MakeBackupBefore(BackupReason::Clear, database, loaded.lines, now);
+        if (!attempt.made) state.SkipWithError(("no copy: " + attempt.message).c_str());
+    }
+    std::filesystem::remove_all(database.parent_path());
 }
 
 BENCHMARK(BM_Baseline_ReadAndSplitIntoStrings)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -227,6 +283,9 @@ BENCHMARK(BM_CheckDatabaseFormat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_WriteStringsWithCrLf)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SaveCommand)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DailyBackup)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BackupBeforeCommandSavedLines)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BackupBeforeCommandUnsavedLines)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace tamarel

@@ -57,6 +57,8 @@ public:
     explicit Database(const Clock& clock);
 
     void SetViews(DatabaseViews* views) { views_ = views; }
+    // Where "today" comes from, for the operations on the database's files.
+    const Clock& DateSource() const { return clock_; }
 
     BaseLines& Lines() { return lines_; }
     const BaseLines& Lines() const { return lines_; }

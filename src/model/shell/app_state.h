@@ -34,6 +34,9 @@ struct AppState {
     bool firstActivationPending = true;
     bool startupPending = true;
     bool databaseLoadFailed = false;
+    // Dated copies of the database in its backups folder (dated_backups.h). On unless switched
+    // off; the settings file has no field for it yet.
+    bool datedBackups = true;
 };
 
 }  // namespace tamarel

@@ -26,6 +26,9 @@ struct DatabaseFileContext {
     UserDialogs& dialogs;
     const LanguageTexts& texts;
     bool demoMode = false;  // every operation returns at once without touching a file
+    // Dated copies in the backups folder (dated_backups.h): the copy of the day at a save, and
+    // a copy before restore and clear.
+    bool datedBackups = true;
 };
 
 // P + "B": the database as it was before this run's first save of it.

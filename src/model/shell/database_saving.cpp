@@ -5,6 +5,7 @@
 
 #include "model/database/database.h"
 #include "model/language/language_texts.h"
+#include "model/shell/dated_backups.h"
 #include "model/shell/stored_paths.h"
 
 namespace tamarel {
@@ -172,6 +173,21 @@ bool RestoreFrom(DatabaseFileContext& context, const std::filesystem::path& copy
     return true;
 }
 
+// The lines as they are before a command replaces them all, into the backups folder: a second
+// name of the file when it holds them, else a write of the lines. The command goes on without
+// the copy; the message says why there is none.
+void BackUpLinesBefore(DatabaseFileContext& context, BackupReason reason) {
+    if (!context.datedBackups) return;
+    Database& db = context.db;
+    const LocalDateTime now = db.DateSource().Now();
+    const bool fileHoldsTheLines = db.FileOnDisk().stamp.exists && !db.UnsavedChanges() &&
+                                   !ChangedOnDisk(context.path, db.FileOnDisk());
+    BackupAttempt attempt = fileHoldsTheLines
+                                ? MakeFileBackup(reason, context.path, now)
+                                : MakeBackupBefore(reason, context.path, db.Lines(), now);
+    if (!attempt.message.empty()) context.dialogs.ShowError(attempt.message);
+}
+
 }  // namespace
 
 WriteOutcome WriteDatabase(DatabaseFileContext& context, const std::filesystem::path& target) {
@@ -189,11 +205,17 @@ WriteOutcome BackupAndWrite(DatabaseFileContext& context) {
     if (int refusal = WriteRefusal(context.path); refusal != 0)
         return Fail(context, context.path, refusal);
     Database& db = context.db;
-    if (db.FirstSaveOfRun(context.path)) {
+    const bool firstSave = db.FirstSaveOfRun(context.path);
+    if (firstSave) {
         db.MarkSavedThisRun(context.path);
         std::error_code ignored;
         if (std::filesystem::exists(context.path, ignored))
             BackUpFile(context.path, BackupPathOf(context.path));  // a save goes on without it
+    }
+    if (context.datedBackups) {
+        // A save goes on without it; a full disk is told once a run, not at every save.
+        BackupAttempt daily = MakeDailyBackup(context.path, db.DateSource().Now());
+        if (!daily.message.empty() && firstSave) context.dialogs.ShowError(daily.message);
     }
     return WriteLines(context, context.path);
 }
@@ -239,9 +261,11 @@ CopyResult SaveOrCopy(DatabaseFileContext& context, const CopyRequest& request,
             }
             return result;
         case CopyMode::Restore:
+            BackUpLinesBefore(context, BackupReason::Restore);
             result.failed = !RestoreFrom(context, target);
             break;
         case CopyMode::Clear:
+            BackUpLinesBefore(context, BackupReason::Clear);
             db.MarkChanged();
             db.Lines().Clear();
             db.RefreshViews();
@@ -295,7 +319,8 @@ SessionEndOutcome SaveAtSessionEnd(DatabaseFileContext& context, bool loadFailed
                                    const EndPendingEdit& endPendingEdit) {
     if (context.demoMode || loadFailed) return SessionEndOutcome::NothingToSave;
     NobodyThere nobody;
-    DatabaseFileContext quiet{context.db, context.path, nobody, context.texts, false};
+    DatabaseFileContext quiet{context.db,    context.path, nobody,
+                              context.texts, false,        context.datedBackups};
     Database& db = context.db;
     const CloseResult closed =
         SaveBeforeClosing(quiet, QuestionMode::WithoutAsking, true, false, endPendingEdit);

@@ -44,7 +44,8 @@ bool SamePath(const std::filesystem::path& a, const std::filesystem::path& b) {
 }  // namespace
 
 DatabaseFileContext TFormTL::FileContext() {
-    return {state_.db, state_.databasePath, dialogs_, state_.texts, state_.demoMode};
+    return {state_.db,    state_.databasePath, dialogs_,
+            state_.texts, state_.demoMode,     state_.datedBackups};
 }
 
 // ---- commands ----
