@@ -58,7 +58,7 @@ case $check in
       kill -0 "$pid" 2>/dev/null || { echo "the program ended by itself"; wait "$pid"; exit 1; }
       sleep 0.1
     done
-    sleep 1  # let the window come up before it is asked to end
+    sleep 3  # let the window come up (and its signal handlers) before it is asked to end
     kill -TERM "$pid"
     code=0
     wait "$pid" || code=$?
