@@ -58,7 +58,10 @@ case $check in
       kill -0 "$pid" 2>/dev/null || { echo "the program ended by itself"; wait "$pid"; exit 1; }
       sleep 0.1
     done
-    sleep 3  # let the window come up (and its signal handlers) before it is asked to end
+    # Ask it to end only once it catches SIGTERM (bit 15 of SigCgt), as a running program does.
+    catches_term() { local caught; caught=$(awk '/^SigCgt/ {print $2}' "/proc/$pid/status" 2>/dev/null) &&
+                     (( (16#${caught: -4} >> 14) & 1 )); }
+    for _ in $(seq 1 600); do catches_term && break; sleep 0.1; done
     kill -TERM "$pid"
     code=0
     wait "$pid" || code=$?
