@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QTableWidget>
 
@@ -39,6 +41,8 @@ struct LearningGridHost {
     std::function<void()> FocusCardList;
     // The card list shows `row` as its selected card.
     std::function<void(int row)> SelectCard;
+    // The word label and the grid show the current card again.
+    std::function<void()> ShowCurrentCard;
     // The status suffix of the window title; "" none.
     std::function<void(const QString& suffix)> SetTitleSuffix;
     std::function<void(char code)> PlaySound;
@@ -78,6 +82,7 @@ class LearningGrid : public QTableWidget {
     void CheckAnswer(bool forced);
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -123,6 +128,7 @@ class LearningGrid : public QTableWidget {
     int timeTick_ = 0;
     bool messageOpen_ = false;
     long trainedCard_ = -1;
+    QFont browseWordFont_;  // the word label's font outside training
 };
 
 }  // namespace tamarel

@@ -16,6 +16,36 @@ namespace {
 constexpr unsigned char kNumeroSign = 0xB9;
 }  // namespace
 
+bool LearningGrid::event(QEvent* event) {
+    // While training, the keys of the answers belong to the grid, not to the window's commands
+    // that share them (Enter leaves training as a command).
+    if (event->type() == QEvent::ShortcutOverride && training_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Space:
+            case Qt::Key_Escape:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+                if (plain) {
+                    event->accept();
+                    return true;
+                }
+                break;
+            default:
+                if (plain && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+                    event->accept();
+                    return true;
+                }
+        }
+    }
+    return QTableWidget::event(event);
+}
+
 void LearningGrid::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool ctrl = event->modifiers() & Qt::ControlModifier;

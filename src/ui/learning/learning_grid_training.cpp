@@ -23,6 +23,7 @@ namespace {
 constexpr int kInfoCaption = 405;
 constexpr int kLongestTimeLimit = 99;  // seconds
 constexpr int kClickGuardMs = 200;     // a click this soon after the start is not an answer
+const QColor kQuestionNavy(0, 0, 128);
 }  // namespace
 
 void LearningGrid::RunTraining(bool practice, bool errorsFirst) {
@@ -83,6 +84,7 @@ bool LearningGrid::StartTraining() {
 
 void LearningGrid::EnterTrainingDisplay() {
     training_ = true;
+    browseWordFont_ = topWord_->font();
     if (host.ShowTrainingLayout) host.ShowTrainingLayout(true);
     setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
     buttonX_->show();
@@ -103,7 +105,10 @@ void LearningGrid::LeaveTraining() {
     session_.Reset();
     trainedCard_ = -1;
     if (host.SetTitleSuffix) host.SetTitleSuffix(QString());
+    topWord_->setFont(browseWordFont_);
+    topWord_->SetColour(kQuestionNavy);
     ShowCard();
+    if (host.ShowCurrentCard) host.ShowCurrentCard();
     if (host.FocusCardList) host.FocusCardList();
 }
 
@@ -133,7 +138,11 @@ bool LearningGrid::AskNextQuestion() {
         size = std::min(size, state_.settings.messageFontSizeLimit);
     font.setPointSize(size);
     topWord_->setFont(font);
-    topWord_->SetColour(ColourOfWindows(static_cast<std::uint32_t>(state_.settings.wordColour)));
+    topWord_->SetColour(kQuestionNavy);
+    // Transcriptions are written in the phonetic font's own byte positions.
+    QFont phonetic = phone_->font();
+    phonetic.setFamily(QStringLiteral("PhoneticTM"));
+    phone_->setFont(phonetic);
     phone_->setVisible(!question.phone.empty());
     phone_->setText(FromBytes(question.phone, 0));
     viewport()->update();

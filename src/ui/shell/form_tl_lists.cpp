@@ -96,6 +96,7 @@ void TFormTL::WireLearningGrid() {
         FollowFocus();
     };
     host.SelectCard = [this](int row) { DBGrid2->SelectRow(row); };
+    host.ShowCurrentCard = [this] { ShowCurrentCard(); };
     host.SetTitleSuffix = [this](const QString& suffix) {
         setWindowTitle(suffix.isEmpty() ? QStringLiteral("Tamarel")
                                         : QStringLiteral("Tamarel  ") + suffix);

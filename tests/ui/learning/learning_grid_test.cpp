@@ -84,6 +84,8 @@ TEST_F(LearningGridTest, RowModeCardByKeysRecordsTheWrongAnswer) {
     EXPECT_EQ(Tag(0, tags::kErrors), "1");
     EXPECT_TRUE(state.db.UnsavedChanges());
     EXPECT_FALSE(form->ButtonX->isVisible());
+    // The word label shows the card again, not the last question.
+    EXPECT_EQ(form->LabelTopWord->Text(), "animals");
 }
 
 TEST_F(LearningGridTest, RowModeCardByClicksAllRightRaisesTheCount) {
