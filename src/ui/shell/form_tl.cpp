@@ -230,6 +230,8 @@ void TFormTL::PlaceFromSettings() {
 void TFormTL::closeEvent(QCloseEvent* event) {
     const bool byUser = !closingByProgram_;
     closingByProgram_ = false;
+    // The card in training keeps the answers given: they are written before the database is.
+    if (StringGrid1->Training()) StringGrid1->LeaveTraining();
     if (!sessionEnded_ && !state_.databaseLoadFailed && !CloseQuery(byUser)) {
         event->ignore();
         return;

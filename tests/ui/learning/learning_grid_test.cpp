@@ -145,6 +145,17 @@ TEST_F(LearningGridTest, WholeCardRunByKeysLeftEarlyKeepsTheAnswerGiven) {
     EXPECT_EQ(dialogs.messages.back().caption, "Verbs");
 }
 
+TEST_F(LearningGridTest, ClosingTheWindowWhileTrainingKeepsTheAnswers) {
+    OpenAndEnterCardList(Db().theme("Words").card("animals", {"dog", "Hund", "cat", "Katze", "cow", "Kuh"}));
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Training());
+    ChooseByKeys(WrongRow());
+    form->close();
+    // One wrong row and the two rows never answered count as wrong.
+    EXPECT_EQ(Tag(0, tags::kDate), "26.12.12");
+    EXPECT_EQ(Tag(0, tags::kErrors), "3");
+}
+
 TEST_F(LearningGridTest, CardsWithoutRowsAreNotTrained) {
     OpenAndEnterCardList(Db().theme("Empty").card("nothing"));
     Key(cards, Qt::Key_Return);
