@@ -44,6 +44,7 @@ TFormTL::TFormTL(AppState& state, UserDialogs& dialogs, PlaySound playSound, QWi
     setWindowTitle(QStringLiteral("Tamarel"));
     BuildControls();
     BuildCommands();
+    WireLearningGrid();
     resize(550, kMinimumHeight);
     state_.db.SetViews(this);
     FormCreate();
@@ -213,7 +214,8 @@ void TFormTL::ShowCurrentCard() {
     state_.firstActivationPending = false;
     const long card = state_.db.CardLineOf(DBGrid2->CurrentCardRow());
     state_.db.SetLastShownCard(card);
-    ShowHeadword(state_.db, card, *LabelTopWord);
+    if (!StringGrid1->Training()) ShowHeadword(state_.db, card, *LabelTopWord);
+    StringGrid1->ShowCard();
     StatusPanel0->setText(FromBytes(state_.db.StatusText(), DBGrid1->NameCharset(state_.db.ThemeRow())));
 }
 
@@ -228,6 +230,8 @@ void TFormTL::PlaceFromSettings() {
 void TFormTL::closeEvent(QCloseEvent* event) {
     const bool byUser = !closingByProgram_;
     closingByProgram_ = false;
+    // The card in training keeps the answers given: they are written before the database is.
+    if (StringGrid1->Training()) StringGrid1->LeaveTraining();
     if (!sessionEnded_ && !state_.databaseLoadFailed && !CloseQuery(byUser)) {
         event->ignore();
         return;

@@ -11,8 +11,8 @@
 
 #include <functional>
 #include <map>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -20,6 +20,7 @@
 #include "model/shell/app_state.h"
 #include "ui/database/card_list.h"
 #include "ui/database/theme_list.h"
+#include "ui/learning/learning_grid.h"
 #include "ui/learning/marked_text_label.h"
 
 class QAction;
@@ -94,7 +95,7 @@ public:
     QPushButton* ButtonX = nullptr;
     QLabel* LabelPhone = nullptr;
     QFrame* LabelProc = nullptr;
-    QTableWidget* StringGrid1 = nullptr;  // learning grid
+    LearningGrid* StringGrid1 = nullptr;  // learning grid
     QWidget* PanelNotes = nullptr;
     QTextEdit* MemoNotes = nullptr;
     QWidget* PanelSpec = nullptr;
@@ -130,6 +131,7 @@ private:
 
     // form_tl_lists.cpp
     void WireLists();
+    void WireLearningGrid();
     // The lists are entered and left as the window's focus widget moves.
     void FollowFocus();
     // Where the keys of the editing commands go (insert, edit, delete, print, search ...).
@@ -141,6 +143,14 @@ private:
     // or from the current card; `practice` records nothing.
     void StartTraining(ListKind from, bool practice);
     void SelectAllRows();
+    // The learning grid's training display: lists and tool bar away, data commands off.
+    void ShowTrainingLayout(bool training);
+    void ActionEnter1Execute();
+    void ActionStatExecute();
+    // Seams the card editing and the exercises fill in; each does nothing yet.
+    void RetireLearnedCard(long /*cardLine*/, bool /*ask*/) {}  // deletes a learned card
+    void RunWordOrder(const std::vector<int>& /*cards*/) {}     // the word-order exercise
+    bool StartCardEditing() { return false; }                   // the grid's editing state
     // Shows `text` in `label`, which becomes exactly as wide as the text.
     static void FitToText(QLabel* label, const QString& text);
 
@@ -240,6 +250,7 @@ private:
     int rememberedThemeRowAtStart_ = 0;
     int rememberedCardRowAtStart_ = 0;
     int previousBackground_ = 0;      // the background colour the colour scheme last applied
+    std::map<QAction*, bool> enabledBeforeTraining_;
 };
 
 }  // namespace tamarel

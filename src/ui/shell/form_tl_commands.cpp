@@ -92,7 +92,7 @@ const ToolDef kToolBar[] = {
 
 void TFormTL::BuildCommands() {
     const CommandDef commands[] = {
-        {"ActionEnter1", {"NM_Enter", "ToolButtonOpen"}, kNotBuiltYet},
+        {"ActionEnter1", {"NM_Enter", "ToolButtonOpen"}, &TFormTL::ActionEnter1Execute},
         {"ActionEnterErr", {"NM_EnterErr", "ToolButtonHelp"}, kNotBuiltYet},
         {"ActionFind", {"NM_Find", "pp_Find", "ToolButton_find"}, kNotBuiltYet},
         {"ActionSufler", {"NM_Sufler", "ToolButton_stdsetup"}, kNotBuiltYet},
@@ -107,7 +107,7 @@ void TFormTL::BuildCommands() {
         {"ActionDict", {"NM_Dict", "pp_FindDct", "pp2_CallDict", "ToolButtonDict"}, kNotBuiltYet},
         {"pp_AddDctClick", {"pp_AddDct"}, kNotBuiltYet},
         {"ActionDiag", {"NM_Diag", "ToolButtonDiag"}, kNotBuiltYet},
-        {"ActionStat", {"NM_Stat", "bbNashi"}, kNotBuiltYet},
+        {"ActionStat", {"NM_Stat", "bbNashi"}, &TFormTL::ActionStatExecute},
         {"ActionNashi", {"NMItem_Nashi", "pp3_Nashi"}, kNotBuiltYet},
         {"ActionNotes", {"NMNotes", "pp_Notes", "pp3_Notes"}, kNotBuiltYet},
         {"ActionComments", {"NM_Advice", "pp_Comm"}, kNotBuiltYet},

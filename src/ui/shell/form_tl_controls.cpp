@@ -25,7 +25,6 @@ constexpr int kListWidth = 281;
 constexpr int kArrowWidth = 9;
 constexpr int kStartupTimerMs = 200;
 constexpr int kSecondaryTimerMs = 1000;
-constexpr int kLearningGridRows = 100;
 constexpr int kSpecialLetterButtons = 16;
 constexpr int kCounterGap = 3;  // between the caption "Cards" and the counters
 
@@ -122,13 +121,6 @@ void TFormTL::BuildLists(QWidget* column) {
     layout->addLayout(lists);
     column->setFixedWidth(kListWidth + kArrowWidth);
 
-    LabelProc = new QFrame(column);
-    LabelProc->setObjectName(QStringLiteral("LabelProc"));
-    LabelProc->setStyleSheet(QStringLiteral("background: red;"));
-    LabelProc->setFixedHeight(1);
-    LabelProc->hide();
-    layout->addWidget(LabelProc);
-
     // The arrows follow the lists whenever the layout moves them.
     DBGrid1->installEventFilter(this);
     DBGrid2->installEventFilter(this);
@@ -165,14 +157,13 @@ void TFormTL::BuildCardSide(QWidget* side) {
     LabelPhone->hide();
     layout->addWidget(LabelPhone);
 
-    StringGrid1 = new QTableWidget(kLearningGridRows, 2, side);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    StringGrid1->setFocusPolicy(Qt::ClickFocus);
-    StringGrid1->setCursor(Qt::PointingHandCursor);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The time-limit bar stands just over the grid; the grid places it.
+    LabelProc = new QFrame(side);
+    LabelProc->setObjectName(QStringLiteral("LabelProc"));
+    LabelProc->setStyleSheet(QStringLiteral("background: red;"));
+    LabelProc->hide();
+    StringGrid1 =
+        new LearningGrid(state_, dialogs_, LabelTopWord, LabelPhone, ButtonX, LabelProc, side);
     layout->addWidget(StringGrid1, 1);
 
     PanelNotes = new QWidget(side);
@@ -221,9 +212,8 @@ void TFormTL::BuildStatusBar() {
 }
 
 void TFormTL::ArrangeOnResize() {
-    // The close button of a training or editing state stands at the word label's corner; no
-    // such state exists before the learning grid can train.
-    ButtonX->setVisible(false);
+    // The close button of a training or editing state stands at the word label's corner.
+    ButtonX->setVisible(StringGrid1->Training());
     PlaceArrows();
 }
 

@@ -1,7 +1,10 @@
 // The theme list and the card list in the main window: what their signals do here. The lists
 // themselves live in ui/database.
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
 
 #include "ui/shell/form_tl.h"
 #include "ui/shell/text_edge.h"
@@ -57,8 +60,91 @@ void TFormTL::MoveSelectedRows(ListKind, int, bool) {
     // Moving themes and cards comes with card and theme editing.
 }
 
-void TFormTL::StartTraining(ListKind, bool) {
-    // Training runs come with the learning grid.
+void TFormTL::StartTraining(ListKind from, bool practice) {
+    // From the theme list a run starts at the theme's first card.
+    if (from == ListKind::Themes) {
+        DBGrid2->setFocus();
+        DBGrid2->SelectRow(0);
+        FollowFocus();
+    }
+    StringGrid1->RunTraining(practice, false);
+}
+
+void TFormTL::ActionEnter1Execute() {
+    if (StringGrid1->Training() || StringGrid1->hasFocus()) {
+        StringGrid1->LeaveTraining();
+    } else if (DBGrid2->hasFocus()) {
+        StartTraining(ListKind::Cards, false);
+    } else {
+        DBGrid2->setFocus();
+        DBGrid2->SelectRow(0);
+        FollowFocus();
+    }
+}
+
+void TFormTL::ActionStatExecute() {
+    const auto [first, last] = DBGrid1->SelectedRows();
+    DBGrid1->setFocus();
+    StringGrid1->Session().ShowThemeStatistics(first, last);
+}
+
+void TFormTL::WireLearningGrid() {
+    LearningGridHost& host = StringGrid1->host;
+    host.ShowTrainingLayout = [this](bool training) { ShowTrainingLayout(training); };
+    host.FocusCardList = [this] {
+        DBGrid2->setFocus();
+        FollowFocus();
+    };
+    host.SelectCard = [this](int row) { DBGrid2->SelectRow(row); };
+    host.ShowCurrentCard = [this] { ShowCurrentCard(); };
+    host.SetTitleSuffix = [this](const QString& suffix) {
+        setWindowTitle(suffix.isEmpty() ? QStringLiteral("Tamarel")
+                                        : QStringLiteral("Tamarel  ") + suffix);
+    };
+    host.PlaySound = [this](char code) {
+        if (playSound_) playSound_(code);
+    };
+    host.RunCommand = [this](const std::string& name) {
+        if (QAction* command = Command(name); command && command->isEnabled()) command->trigger();
+    };
+    host.StartEditing = [this] { return StartCardEditing(); };
+    TrainingSeams& seams = StringGrid1->Session().seams;
+    seams.RetireLearnedCard = [this](long card, bool ask) { RetireLearnedCard(card, ask); };
+    seams.RunWordOrder = [this](const std::vector<int>& cards) { RunWordOrder(cards); };
+    connect(Command("ActionEnterErr"), &QAction::triggered, this,
+            [this] { StringGrid1->RunTraining(false, true); });
+    connect(Command("pp_ShiftEnterClick"), &QAction::triggered, this,
+            [this] { StringGrid1->RunTraining(true, false); });
+    for (const char* swap : {"ActionNashi", "ToolButton_F4Click"})
+        connect(Command(swap), &QAction::triggered, StringGrid1, &LearningGrid::ToggleColumnSwap);
+}
+
+void TFormTL::ShowTrainingLayout(bool training) {
+    // The commands that would change data or leave the card wait until training is left.
+    static constexpr const char* kDataCommands[] = {
+        "ActionNew",           "ActionDel",          "ActionOrder",      "ActionSpell",
+        "NM_TextOClick",       "pp_ShiftEnterClick", "NM_SetupClick",    "ActionStat",
+        "ActionExport",        "ActionImport",       "nmDBSaveClick",    "nmDBRestoreClick",
+        "nmDBClearClick",      "ActionEnterErr",     "NM_UpdateTLClick", "ActionCardRange",
+        "RealCorrectionClick", "NM_SelectAllClick",  "ActionPodkid",     "ActionBook",
+        "NM_RussianClick",     "NM_EnglishClick",    "NM_UkranianClick", "ActionCorr",
+        "ActionDct1"};
+    ToolBar1->setVisible(!training);
+    DBGrid1->parentWidget()->setVisible(!training);
+    if (training) PanelNotes->hide();
+    for (const char* name : kDataCommands) {
+        QAction* command = Command(name);
+        if (!command) continue;
+        if (training) {
+            enabledBeforeTraining_[command] = command->isEnabled();
+            command->setEnabled(false);
+        } else if (auto it = enabledBeforeTraining_.find(command);
+                   it != enabledBeforeTraining_.end()) {
+            command->setEnabled(it->second);
+        }
+    }
+    if (!training) enabledBeforeTraining_.clear();
+    ButtonX->setVisible(training);
 }
 
 void TFormTL::SelectAllRows() {

@@ -65,10 +65,10 @@ TEST_F(ListKeysTest, TabEnterAndSpaceHandTheThemeToItsFirstCardOrTrainOverIt) {
         themeRuns.clear();
         Key(themes, c.key, c.modifiers);
         EXPECT_EQ(themeRuns.size(), c.run ? 1 : 0);
-        EXPECT_EQ(QApplication::focusWidget(), c.run ? static_cast<QWidget*>(themes) : cards);
-        if (!c.run) {
-            EXPECT_EQ(cards->CurrentRow(), 0);
-        }
+        // A run over a theme whose cards have no rows yet trains nothing and comes back to the
+        // card list.
+        EXPECT_EQ(QApplication::focusWidget(), cards);
+        EXPECT_EQ(cards->CurrentRow(), 0);
     }
 }
 

@@ -1,0 +1,29 @@
+#include "model/learning/card_rows.h"
+
+#include "model/database/database.h"
+#include "model/database/tags.h"
+
+namespace tamarel {
+
+std::vector<CardRow> ReadCardRows(const Database& db, long cardLine) {
+    std::vector<CardRow> rows;
+    const BaseLines& lines = db.Lines();
+    const long count = static_cast<long>(lines.size());
+    if (cardLine < 0 || cardLine >= count || !lines.StartsWith(cardLine, tags::kHeadword))
+        return rows;
+    long q = cardLine + 1;
+    while (q < count && (lines.StartsWith(q, tags::kDate) || lines.StartsWith(q, tags::kPassed) ||
+                         lines.StartsWith(q, tags::kErrors)))
+        ++q;
+    auto ends = [&](long i) { return i >= count || lines[i].empty() || db.IsRecordStart(i); };
+    while (!ends(q) && static_cast<int>(rows.size()) < kMaxCardRows) {
+        CardRow row{std::string(lines[q]), {}};
+        ++q;
+        if (!ends(q)) row.second.assign(lines[q++]);
+        rows.push_back(std::move(row));
+        if (ends(q)) break;
+    }
+    return rows;
+}
+
+}  // namespace tamarel

@@ -1,0 +1,24 @@
+// The rows of a card as the learning grid shows them: its content lines read in pairs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tamarel {
+
+class Database;
+
+// Most rows the learning grid holds; further rows of a card are not shown.
+inline constexpr int kMaxCardRows = 99;
+
+struct CardRow {
+    std::string first;   // first side (column 0)
+    std::string second;  // second side (column 1)
+};
+
+// The content lines after the card's "О:" line, taken strictly in alternation; reading stops at
+// an empty line, at the next card or theme, or at the end, and after kMaxCardRows rows. A last
+// first side without its second side makes a row with an empty second side.
+std::vector<CardRow> ReadCardRows(const Database& db, long cardLine);
+
+}  // namespace tamarel

@@ -1,0 +1,134 @@
+// The learning grid (StringGrid1): shows the rows of the current card under a title row, and
+// trains cards. A training period asks one row (row mode) or one card (whole-card mode) at a
+// time in the word label above the grid; the user answers by choosing a row with the mouse or
+// the keyboard. Which card comes next and what a result writes are the training session's
+// (model/learning/training_session.h); this class shows, listens and calls it.
+//
+// learning_grid.cpp           the display: browse and training, cells, row heights
+// learning_grid_training.cpp  starting and leaving training, questions, answers, time limit
+// learning_grid_input.cpp     keys and mouse
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QTableWidget>
+
+#include "model/learning/training_session.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace tamarel {
+
+struct AppState;
+class MarkedTextDelegate;
+class MarkedTextLabel;
+class UserDialogs;
+
+// What the grid needs from the main window; each may stay empty.
+struct LearningGridHost {
+    // The training display: the lists out of view, the tool bar hidden, the commands that would
+    // change data or leave the card disabled (false: all back).
+    std::function<void(bool training)> ShowTrainingLayout;
+    // The card list gets the focus at its selected card.
+    std::function<void()> FocusCardList;
+    // The card list shows `row` as its selected card.
+    std::function<void(int row)> SelectCard;
+    // The word label and the grid show the current card again.
+    std::function<void()> ShowCurrentCard;
+    // The status suffix of the window title; "" none.
+    std::function<void(const QString& suffix)> SetTitleSuffix;
+    std::function<void(char code)> PlaySound;
+    // Runs a main window command by name (save, help, prompter, diagram ...).
+    std::function<void(const std::string& name)> RunCommand;
+    // A card without rows opens in the editing state; false while editing cannot start.
+    std::function<bool()> StartEditing;
+};
+
+class LearningGrid : public QTableWidget {
+    Q_OBJECT
+  public:
+    LearningGrid(AppState& state, UserDialogs& dialogs, MarkedTextLabel* topWord, QLabel* phone,
+                 QPushButton* buttonX, QFrame* proc, QWidget* parent);
+    ~LearningGrid() override;
+
+    LearningGridHost host;
+    TrainingSession& Session() { return session_; }
+
+    // ---- browse ----
+    // Shows the rows of the current card under the title row.
+    void ShowCard();
+    // F4: the sides of the rows change columns.
+    void ToggleColumnSwap();
+
+    // ---- training ----
+    bool Training() const { return training_; }
+    // The Enter command with the card list focused: trains cards one after another (a run over
+    // the theme, or one card); leaves training when it is on.
+    void RunTraining(bool practice, bool errorsFirst);
+    // Trains the current card; false when it cannot be trained.
+    bool StartTraining();
+    void LeaveTraining();
+    // True when the card has no row left to ask and the run goes on with the next card.
+    bool AskNextQuestion();
+    // Checks the selected row; `forced` is a time-out.
+    void CheckAnswer(bool forced);
+
+  protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    // learning_grid.cpp
+    void FillCells();
+    void PaintStates();
+    void SetRowHeights();
+    QFont CellFont(std::string_view text) const;
+    int CellCharset(std::string_view text) const;
+    void ShowTitleSuffix();
+    std::string Text(int key) const;
+    int DataRow(int gridRow) const { return training_ ? gridRow : gridRow - 1; }
+
+    // learning_grid_training.cpp
+    bool TrainNextCard();
+    void EnterTrainingDisplay();
+    void RecordCard();
+    void ShowRightAnswer(const std::string& text, bool wrong);
+    void ShowMessage(std::string_view caption, const std::string& text);
+    void AfterCheck();
+    void TimeTick();
+    void SelectRow(int row);
+
+    AppState& state_;
+    UserDialogs& dialogs_;
+    MarkedTextLabel* topWord_;
+    QLabel* phone_;
+    QPushButton* buttonX_;
+    QFrame* proc_;
+    MarkedTextDelegate* delegate_;
+    QTimer* timeLimit_;
+    TrainingSession session_;
+    std::vector<CardRow> browseRows_;
+    bool training_ = false;
+    bool columnSwap_ = false;
+    int clickGuard_ = 0;
+    int timeTick_ = 0;
+    bool messageOpen_ = false;
+    long trainedCard_ = -1;
+    QFont browseWordFont_;  // the word label's font outside training
+};
+
+}  // namespace tamarel
