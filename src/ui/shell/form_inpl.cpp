@@ -350,6 +350,7 @@ void TForm_InpL::Fill(const ThemeDialogValues& v, int nameCharset) {
     EditFont3->setText(FromBytes(v.specialFont));
     EditFont5->setText(FromBytes(v.messageFont));
     EditSpec->setText(FromBytes(v.specialLetters, v.specialCharset));
+    ShowSpecialLetterFont();
     ShowThemePage(v.page);
     CSE_Maxrows->setValue(v.maxRows);
     CSE_Repint->setValue(v.repInterval);
@@ -383,6 +384,12 @@ void TForm_InpL::Fill(const ThemeDialogValues& v, int nameCharset) {
     }
     ShowRepetitionRule();
     ApplySpeechRule();
+    // A field that cannot be used shows the button face, not the window background.
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        QPalette palette = e->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Button));
+        e->setPalette(palette);
+    }
     bb_OK1->setFocus();
 }
 
@@ -489,6 +496,16 @@ void TForm_InpL::FontButtonClick(FontField field) {
     EditFont2->setText(FromBytes(v.greetingFont));
     EditFont3->setText(FromBytes(v.specialFont));
     EditFont5->setText(FromBytes(v.messageFont));
+    ShowSpecialLetterFont();
+}
+
+void TForm_InpL::ShowSpecialLetterFont() {
+    // The letters are drawn as the panel draws them (the phonetic symbols in "PhoneticTM").
+    QFont font = EditSpec->font();
+    font.setFamily(FromBytes(FontNameOf(Bytes(EditFont3))));
+    EditSpec->setFont(font);
+    static_cast<CodePageValidator*>(const_cast<QValidator*>(EditSpec->validator()))
+        ->SetCharset(held_.specialCharset);
 }
 
 void TForm_InpL::ColourButtonClick(QLabel* label, int& colour) {

@@ -128,6 +128,7 @@ class TForm_InpL : public QDialog {
     void ButtonSuflerClick();
     void bb_OK1Click();
     void ShowColour(QLabel* label, int colour);
+    void ShowSpecialLetterFont();
 
     const LanguageTexts& texts_;
     Check check_;

@@ -73,14 +73,14 @@ bool TFormTL::ShowSettings(bool insert, bool insertBefore) {
     const std::string name(db.ThemeNameAt(db.ThemeRow()));
     TForm_InpL dialog(state_.texts, this);
     dialog.setWindowTitle(FromBytes(Text(insert ? kNewThemeCaption : kEditThemeCaption)));
+    tamarel::ApplyColourScheme(
+        &dialog, {state_.settings.backgroundColour, state_.settings.selectionColour, 0});
     dialog.Fill(FillThemeDialog(name, theme, state_.settings), DBGrid1->NameCharset(db.ThemeRow()));
     dialog.ShowMessage = [this](const std::string& text) { dialogs_.ShowError(text); };
     const std::uint32_t salt = static_cast<std::uint32_t>(state_.random.Below(1 << kSaltBits));
     dialog.SetCheck([&](const ThemeDialogValues& values) {
         return ReadThemeDialog(values, theme, state_.settings, salt);
     });
-    tamarel::ApplyColourScheme(
-        &dialog, {state_.settings.backgroundColour, state_.settings.selectionColour, 0});
     dialog.adjustSize();
     Point place = PlaceDialogOver(&dialog, dialog.width(), dialog.height(), true,
                                   state_.firstActivationPending);

@@ -131,6 +131,27 @@ TEST_F(FormInpLTest, RefusedValuesKeepTheDialogOpenOnTheirPage) {
     }
 }
 
+TEST_F(FormInpLTest, TextLinkedItemOpensTheLinkFields) {
+    RunSetup([](TForm_InpL& dialog) {
+        QLineEdit* links[] = {dialog.OrigText, dialog.TransText, dialog.EditRelat,
+                              dialog.EditRelat2, dialog.EditRelat3};
+        for (QLineEdit* link : links) {
+            EXPECT_FALSE(link->isEnabled());
+            EXPECT_EQ(link->palette().color(QPalette::Disabled, QPalette::Base),
+                      link->palette().color(QPalette::Button));
+        }
+        dialog.CB_CardType->setCurrentIndex(kTextLinkedItem);
+        emit dialog.CB_CardType->activated(kTextLinkedItem);
+        for (QLineEdit* link : links) EXPECT_TRUE(link->isEnabled());
+        EXPECT_EQ(dialog.EditName1->text(), QStringLiteral("Animals"));
+        EXPECT_EQ(dialog.EditRelat->text() + dialog.EditRelat2->text() + dialog.EditRelat3->text(),
+                  QStringLiteral("1002030"));
+        dialog.OrigText->setText(QStringLiteral("en.txt"));
+        dialog.bb_OK1->click();
+    });
+    EXPECT_EQ(state.db.ThemeNameAt(0), "Animals#en.txt##100#20#30");
+}
+
 TEST_F(FormInpLTest, SpeechCommandFollowsTheVoiceBox) {
     RunSetup([](TForm_InpL& dialog) {
         dialog.CB_Voice->setChecked(false);
