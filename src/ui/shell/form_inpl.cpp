@@ -553,6 +553,10 @@ void TForm_InpL::keyPressEvent(QKeyEvent* event) {
         bb_OK1Click();
         return;
     }
+    if (event->key() == Qt::Key_F1 && OpenHelp) {
+        OpenHelp();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -51,6 +51,8 @@ class TForm_InpL : public QDialog {
     // The font and colour dialogs; tests put their own choice here. Nothing: cancelled.
     std::function<std::optional<QFont>(const QFont& initial)> ChooseFont;
     std::function<std::optional<QColor>(const QColor& initial)> ChooseColour;
+    // F1: the program's help.
+    std::function<void()> OpenHelp;
     // The speech program's file; "" when cancelled.
     std::function<QString()> ChooseSpeechProgram;
 

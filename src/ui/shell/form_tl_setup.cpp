@@ -77,6 +77,7 @@ bool TFormTL::ShowSettings(bool insert, bool insertBefore) {
         &dialog, {state_.settings.backgroundColour, state_.settings.selectionColour, 0});
     dialog.Fill(FillThemeDialog(name, theme, state_.settings), DBGrid1->NameCharset(db.ThemeRow()));
     dialog.ShowMessage = [this](const std::string& text) { dialogs_.ShowError(text); };
+    dialog.OpenHelp = [this] { ActionHelpExecute(); };
     const std::uint32_t salt = static_cast<std::uint32_t>(state_.random.Below(1 << kSaltBits));
     dialog.SetCheck([&](const ThemeDialogValues& values) {
         return ReadThemeDialog(values, theme, state_.settings, salt);
@@ -96,6 +97,7 @@ bool TFormTL::ShowSettings(bool insert, bool insertBefore) {
     }
     const ThemeDialogResult& result = dialog.Result();
     state_.settings = result.settings;
+    greetingTicks_ = kTicksPerGreetingUnit * state_.settings.greetingDuration;
     EvaluateEditingLock();
     ApplyColourScheme();
     if (result.name.empty()) return true;
