@@ -75,6 +75,13 @@ public:
         return RunDatabaseFileDialog(create);
     };
 
+    // The editing lock: true when editing is unlocked, else asks for the password; a wrong or
+    // cancelled password changes nothing and gives false.
+    bool UnlockEditing();
+    // The theme and settings dialog for the current theme (`insert`: a new theme, before the
+    // current one with `insertBefore`); true when it was confirmed.
+    bool ShowSettings(bool insert, bool insertBefore = false);
+
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;
     QToolButton* ToolButton(const std::string& name) const;
@@ -175,6 +182,11 @@ private:
     void NM_UkranianClick() { LoadLanguage(2); }
     void OpenWithDesktop(const std::filesystem::path& file);
 
+    // form_tl_setup.cpp
+    void NM_SetupClick();
+    // The window border and the database path in the status bar by the editing lock.
+    void EvaluateEditingLock();
+
     // form_tl.cpp
     void FormCreate();
     void RunStartupSequence();
@@ -223,7 +235,6 @@ private:
 
     // Steps whose windows come later; each does nothing yet.
     void ShowGreeting() {}            // greeting window with a line of the sample file
-    void EvaluateEditingLock() {}     // window border by the editing password
     void ImportFirstStartExchangeFile() {}  // database path + "s"
     void CheckPendingUpdateFile() {}  // database path with "uf" in place of its last two characters
     bool LoadDemonstrationScript() { return false; }
@@ -251,6 +262,7 @@ private:
     int rememberedCardRowAtStart_ = 0;
     int previousBackground_ = 0;      // the background colour the colour scheme last applied
     std::map<QAction*, bool> enabledBeforeTraining_;
+    bool editingUnlocked_ = false;    // the password was given, or the settings dialog confirmed
 };
 
 }  // namespace tamarel

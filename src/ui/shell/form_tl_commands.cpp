@@ -129,7 +129,7 @@ void TFormTL::BuildCommands() {
         {"nmDBClearClick", {"nmDBClear"}, &TFormTL::nmDBClearClick},
         {"nmNewBaseClick", {"nmNewBase"}, &TFormTL::nmNewBaseClick},
         {"nmOpenBaseClick", {"nmOpenBase"}, &TFormTL::nmOpenBaseClick},
-        {"NM_SetupClick", {"NM_Setup"}, kNotBuiltYet},
+        {"NM_SetupClick", {"NM_Setup"}, &TFormTL::NM_SetupClick},
         {"ActionStd", {"NM_StdSetup"}, &TFormTL::ActionStdExecute},
         {"NM_RussianClick", {"NM_Russian"}, &TFormTL::NM_RussianClick},
         {"NM_EnglishClick", {"NM_English"}, &TFormTL::NM_EnglishClick},

@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "lists_fixture.h"
 
@@ -233,6 +235,13 @@ TEST_F(ListKeysTest, ModifierCombinationsRunTheirCommands) {
                 form->Command(command)->setEnabled(true);
                 spies.push_back(
                     std::make_unique<QSignalSpy>(form->Command(command), &QAction::triggered));
+            }
+            // The settings dialog that Ctrl+I opens is closed again at once.
+            if (c.key == Qt::Key_I) {
+                QTimer::singleShot(0, [] {
+                    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                        dialog->reject();
+                });
             }
             Key(list, c.key, Qt::ControlModifier);
             for (const auto& spy : spies) EXPECT_EQ(spy->size(), 1);
