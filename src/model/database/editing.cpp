@@ -250,4 +250,29 @@ bool MoveTextBetweenCards(Database& db, bool up) {
     return true;
 }
 
+std::string NotesShown(std::string_view stored) {
+    std::string shown(stored);
+    std::replace(shown.begin(), shown.end(), '|', '\n');
+    return shown;
+}
+
+char TypedNotesCharacter(char typed) {
+    return typed == '#' || typed == '|' ? ' ' : typed;
+}
+
+bool StoreNotesText(Database& db, std::string_view text) {
+    std::string notes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        notes += text[i] == '\r' || text[i] == '\n' ? '|' : text[i];
+    }
+    notes = std::string(TrimRight(notes));
+    const long theme = db.CurrentThemeLine();
+    if (theme < 0 || notes == db.Theme().notes) return false;
+    db.Theme().notes = notes;
+    db.StoreThemeNotes(theme);
+    SetChangeFlags(db);
+    return true;
+}
+
 }  // namespace tamarel

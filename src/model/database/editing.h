@@ -82,4 +82,15 @@ bool MoveCards(Database& db, int first, int last, bool up);
 // or the current card has no content line.
 bool MoveTextBetweenCards(Database& db, bool up);
 
+// ---- theme notes ----
+
+// The current theme's notes as the notes panel shows them: each "|" a line break ("\n").
+std::string NotesShown(std::string_view stored);
+// "#" and "|" would end the notes inside the "R:" line or break them: typed, they give a blank.
+char TypedNotesCharacter(char typed);
+// The notes panel's text becomes the current theme's notes (line breaks as "|", trailing
+// blanks cut) when it differs from them; the "R:" line is written and the change flags set.
+// True when the notes changed.
+bool StoreNotesText(Database& db, std::string_view text);
+
 }  // namespace tamarel

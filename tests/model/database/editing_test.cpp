@@ -320,5 +320,20 @@ TEST_F(EditingTest, ClearingResultsEmptiesTheLearningState) {
     EXPECT_EQ(db.ErrorCardCount(), 1);
 }
 
+TEST_F(EditingTest, NotesAreStoredWhenTheyChange) {
+    testing::ThemeHeaderValues v;
+    v.interval = "3#first|second";
+    Open(Db().theme("A", v).card("a1"));
+    EXPECT_EQ(NotesShown(db.Theme().notes), "first\nsecond");
+    EXPECT_FALSE(StoreNotesText(db, "first\nsecond  "));
+    EXPECT_FALSE(db.UnsavedChanges());
+    EXPECT_TRUE(StoreNotesText(db, "first\r\nthird"));
+    EXPECT_EQ(db.TagValue(0, "R:"), "3#first|third");
+    EXPECT_TRUE(db.UnsavedChanges());
+    EXPECT_EQ(TypedNotesCharacter('#'), ' ');
+    EXPECT_EQ(TypedNotesCharacter('|'), ' ');
+    EXPECT_EQ(TypedNotesCharacter('x'), 'x');
+}
+
 }  // namespace
 }  // namespace tamarel
