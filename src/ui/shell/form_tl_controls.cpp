@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shell/colour_scheme.h"
+#include "ui/database/notes_panel.h"
 #include "ui/shell/form_tl.h"
 
 namespace tamarel {
@@ -175,15 +176,9 @@ void TFormTL::BuildCardSide(QWidget* side) {
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(StringGrid1, 1);
 
-    PanelNotes = new QWidget(side);
-    PanelNotes->setObjectName(QStringLiteral("PanelNotes"));
-    auto* notes = new QVBoxLayout(PanelNotes);
-    notes->setContentsMargins(0, 0, 0, 0);
-    MemoNotes = new QTextEdit(PanelNotes);
-    MemoNotes->setObjectName(QStringLiteral("MemoNotes"));
-    MemoNotes->setFont(QFont(QStringLiteral("Arial"), 10));
-    notes->addWidget(MemoNotes);
-    PanelNotes->hide();
+    notesPanel_ = new NotesPanel(state_, [this] { DBGrid2->setFocus(Qt::OtherFocusReason); }, side);
+    PanelNotes = notesPanel_;
+    MemoNotes = notesPanel_->Memo();
     layout->addWidget(PanelNotes);
 
     PanelSpec = new QWidget(side);
