@@ -61,6 +61,10 @@ struct AssembledCard {
 AssembledCard AssembleHeadword(const CardDialogFields& fields, int runOrder, bool textLinked,
                                int selectedItem, bool secondTextEnabled);
 
+// F4 in the card dialog: the text as if typed on the other keyboard layout, Latin keys to
+// Cyrillic when the text has a Latin majority (LatinMajority), else Cyrillic to Latin.
+std::string ConvertKeyboardLayout(std::string_view text);
+
 // A "#" typed into the headword that already holds one becomes a blank.
 char TypedHeadwordCharacter(std::string_view headword, char typed);
 

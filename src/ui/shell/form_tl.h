@@ -85,7 +85,10 @@ public:
     AskEntryText AskThemeName = [this](const std::string& caption, const std::string& initial) {
         return AskEntryTextInDialog(caption, initial);
     };
-    AskEntryText AskCardHeadword = AskThemeName;
+    // The card dialog: `initial` is the headword value of the card edited, "" for a new card.
+    AskEntryText AskCardHeadword = [this](const std::string& caption, const std::string& initial) {
+        return AskCardInDialog(caption, initial);
+    };
 
     QAction* Command(const std::string& name) const;
     QToolButton* ToolButton(const std::string& name) const;
@@ -165,7 +168,9 @@ private:
     void ActionNotesExecute();
     void RunCommand(const char* name);
     void SwapLearningGridColumns() {}
-    // Until the settings dialog and the card dialog ask for them, the input dialog does.
+    std::optional<std::string> AskCardInDialog(const std::string& caption,
+                                               const std::string& initial);
+    // Until the settings dialog asks for it, the input dialog does.
     std::optional<std::string> AskEntryTextInDialog(const std::string& caption,
                                                     const std::string& initial);  // comes with the learning grid
     // Tab, Enter, Space or a double click: a training run over the theme (from the theme list)

@@ -5,10 +5,12 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "model/database/card_commands.h"
 #include "model/database/editing.h"
 #include "model/database/tags.h"
 #include "model/shell/user_dialogs.h"
 #include "ui/database/notes_panel.h"
+#include "ui/shell/form_inpc.h"
 #include "ui/shell/form_tl.h"
 
 namespace tamarel {
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kTextEditThemeCaption = 450;
 constexpr int kTextNewThemeCaption = 452;
+constexpr int kTextCancelCaption = 200;
 // Where the pop-up menu of the F4 button opens, from the button's top left corner.
 constexpr QPoint kF4MenuOffset(20, 40);
 
@@ -29,6 +32,30 @@ bool TFormTL::EditingAllowed() {
 std::optional<std::string> TFormTL::AskEntryTextInDialog(const std::string& caption,
                                                          const std::string& initial) {
     return dialogs_.AskText(caption, "", initial, false);
+}
+
+std::optional<std::string> TFormTL::AskCardInDialog(const std::string& caption,
+                                                    const std::string& initial) {
+    const Database& db = state_.db;
+    CardDialogInput input;
+    input.headwordValue = initial;
+    input.edit = !initial.empty();
+    input.runOrder = db.RunOrder();
+    input.textLinked = db.BookReaderAvailable();
+    input.nativeCharset = db.Theme().nativeCharset;
+    for (std::size_t i = 0; i < kCardTypeCaptionKeys.size(); ++i)
+        input.typeCaptions[i] = Text(kCardTypeCaptionKeys[i]);
+    const int labelKeys[] = {651, 652, 653, 654, 653, 656, 657, 658};
+    for (std::size_t i = 0; i < input.labels.size(); ++i) input.labels[i] = Text(labelKeys[i]);
+    input.hints = {Text(660), Text(661)};
+    input.cancelCaption = Text(kTextCancelCaption);
+    input.caption = caption;
+    input.databaseFolder = state_.databasePath.parent_path().string();
+    TFormInpC dialog(std::move(input), this);
+    dialog.exec();
+    if (!dialog.Result()) return std::nullopt;
+    // The second text belongs to the learning grid's editing state, which takes it from here.
+    return dialog.Result()->headwordValue;
 }
 
 void TFormTL::RunCommand(const char* name) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/language/codepage.h"
+
 namespace tamarel {
 namespace {
 
@@ -97,6 +99,12 @@ TEST(CardDialog, ExternalFileInsideTheDatabaseFolderIsRelative) {
         SCOPED_TRACE(c.chosen);
         EXPECT_EQ(ExternalFileReference(c.chosen, c.folder), c.stored);
     }
+}
+
+TEST(CardDialog, F4ConvertsBetweenTheKeyboardLayouts) {
+    const std::string cyrillic = FromUtf8(CodePage::Cp1251, "привет").bytes;
+    EXPECT_EQ(ConvertKeyboardLayout("ghbdtn"), cyrillic);
+    EXPECT_EQ(ConvertKeyboardLayout(cyrillic), "ghbdtn");
 }
 
 TEST(CardDialog, SecondHashInTheHeadwordBecomesABlank) {
