@@ -109,6 +109,7 @@ void TFormTL::BuildLists(QWidget* column) {
     for (QLabel* arrow : {LabelUp, LabelDown}) {
         arrow->adjustSize();
         arrow->setFixedWidth(kArrowWidth);
+        arrow->installEventFilter(this);  // a click moves the selected rows
     }
 
     // The arrows are placed by hand beside the active list (ArrangeOnResize); the lists leave
@@ -236,6 +237,13 @@ bool TFormTL::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == DBGrid1 || watched == DBGrid2) &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         PlaceArrows();
+    if ((watched == LabelUp || watched == LabelDown) &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick)) {
+        MoveSelectedRows(DBGrid2->IsActive() ? ListKind::Cards : ListKind::Themes,
+                         watched == LabelUp ? -1 : 1, false);
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

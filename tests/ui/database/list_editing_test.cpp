@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QTextEdit>
 
 #include "lists_fixture.h"
@@ -127,6 +128,18 @@ TEST_F(ListEditingTest, AltUpMovesTheCardAndItsSelection) {
     const std::string before = state.db.Lines().ToFileBytes();
     Key(cards, Qt::Key_Up, Qt::AltModifier);  // the first card stays where it is
     EXPECT_EQ(state.db.Lines().ToFileBytes(), before);
+}
+
+TEST_F(ListEditingTest, ArrowLabelsMoveTheRowsOfTheActiveList) {
+    OpenThreeThemes();
+    QTest::mouseClick(form->LabelDown, Qt::LeftButton);
+    EXPECT_EQ(ThemeNames(), (std::vector<std::string>{"B", "A", "C"}));
+    EXPECT_EQ(themes->CurrentRow(), 1);
+    cards->setFocus();
+    cards->SelectRow(1);
+    QTest::mouseClick(form->LabelUp, Qt::LeftButton);
+    EXPECT_EQ(CardTitles(), (std::vector<std::string>{"a2", "a1", "a3"}));
+    EXPECT_EQ(cards->CurrentRow(), 0);
 }
 
 TEST_F(ListEditingTest, NotesStoreWhatIsTypedWithABlankForAHash) {
