@@ -7,10 +7,12 @@
 // form_tl_lists.cpp     the theme list and the card list wired to the window
 // form_tl_commands.cpp  the commands: menus, tool bar, pop-up menus and their handlers
 // form_tl_files.cpp     the database file commands, closing the database, the session's end
+// form_tl_editing.cpp   the commands that change the vocabulary
 #pragma once
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,7 @@ class QWidget;
 
 namespace tamarel {
 
+class NotesPanel;
 class TFormScrn;
 class UserDialogs;
 struct CopyResult;
@@ -83,6 +86,18 @@ public:
     bool ShowSettings(bool insert, bool insertBefore = false);
 
     // The action, menu item or tool button of that name (nullptr when there is none).
+    // The name of a new or edited theme, and the headword of a new or edited card, as the user
+    // gives it (cp1251); nothing when cancelled. Tests put their own answers here.
+    using AskEntryText = std::function<std::optional<std::string>(const std::string& caption,
+                                                                  const std::string& initial)>;
+    AskEntryText AskThemeName = [this](const std::string& caption, const std::string& initial) {
+        return AskEntryTextInDialog(caption, initial);
+    };
+    // The card dialog: `initial` is the headword value of the card edited, "" for a new card.
+    AskEntryText AskCardHeadword = [this](const std::string& caption, const std::string& initial) {
+        return AskCardInDialog(caption, initial);
+    };
+
     QAction* Command(const std::string& name) const;
     QToolButton* ToolButton(const std::string& name) const;
     QMenu* Menu(const std::string& name) const;
@@ -141,11 +156,31 @@ private:
     void WireLearningGrid();
     // The lists are entered and left as the window's focus widget moves.
     void FollowFocus();
-    // Where the keys of the editing commands go (insert, edit, delete, print, search ...).
-    void DispatchEditingKey(ListKind list, int key, Qt::KeyboardModifiers modifiers);
+    // form_tl_editing.cpp
+    // Where the keys of the editing commands go (insert, edit, delete, print, search ...); the
+    // list the key was typed in is the mode.
+    void DispatchListKey(ListKind mode, int key, Qt::KeyboardModifiers modifiers);
     // Alt+Up/Down in a list: the selected themes or cards move by `step`; with Ctrl a text
     // moves between neighbouring cards.
     void MoveSelectedRows(ListKind list, int step, bool textBetweenCards);
+    // The editing password allows a change of the vocabulary (asked for when one is set).
+    bool EditingAllowed();
+    void EditTheme(bool insert, bool insertBefore);
+    void EditCard(bool insert, bool insertBefore, bool keepHeadword);
+    void DeleteEntryCommand(int mode);  // 0: ask, in the active list; 1: theme; 2: card
+    void ActionNewExecute();
+    void ActionDelExecute();
+    void NM_ClearAllClick();
+    void pp_ChangeWordsClick();
+    void ToolButton_F4Click();
+    void ActionNotesExecute();
+    void RunCommand(const char* name);
+    void SwapLearningGridColumns() {}
+    std::optional<std::string> AskCardInDialog(const std::string& caption,
+                                               const std::string& initial);
+    // Until the settings dialog asks for it, the input dialog does.
+    std::optional<std::string> AskEntryTextInDialog(const std::string& caption,
+                                                    const std::string& initial);  // comes with the learning grid
     // Tab, Enter, Space or a double click: a training run over the theme (from the theme list)
     // or from the current card; `practice` records nothing.
     void StartTraining(ListKind from, bool practice);
@@ -243,6 +278,7 @@ private:
     UserDialogs& dialogs_;
     PlaySound playSound_;
     TFormScrn* FormScrn = nullptr;
+    NotesPanel* notesPanel_ = nullptr;  // PanelNotes with MemoNotes
     std::map<std::string, QAction*> commands_;  // actions and menu items by name
     std::map<std::string, QToolButton*> toolButtons_;
     std::map<std::string, QString> hints_;  // language hints of tool buttons and commands, by name

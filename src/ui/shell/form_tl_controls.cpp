@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "ui/shell/colour_scheme.h"
+#include "ui/database/notes_panel.h"
 #include "ui/shell/form_tl.h"
 
 namespace tamarel {
@@ -107,6 +108,7 @@ void TFormTL::BuildLists(QWidget* column) {
     for (QLabel* arrow : {LabelUp, LabelDown}) {
         arrow->adjustSize();
         arrow->setFixedWidth(kArrowWidth);
+        arrow->installEventFilter(this);  // a click moves the selected rows
     }
 
     // The arrows are placed by hand beside the active list (ArrangeOnResize); the lists leave
@@ -166,15 +168,9 @@ void TFormTL::BuildCardSide(QWidget* side) {
         new LearningGrid(state_, dialogs_, LabelTopWord, LabelPhone, ButtonX, LabelProc, side);
     layout->addWidget(StringGrid1, 1);
 
-    PanelNotes = new QWidget(side);
-    PanelNotes->setObjectName(QStringLiteral("PanelNotes"));
-    auto* notes = new QVBoxLayout(PanelNotes);
-    notes->setContentsMargins(0, 0, 0, 0);
-    MemoNotes = new QTextEdit(PanelNotes);
-    MemoNotes->setObjectName(QStringLiteral("MemoNotes"));
-    MemoNotes->setFont(QFont(QStringLiteral("Arial"), 10));
-    notes->addWidget(MemoNotes);
-    PanelNotes->hide();
+    notesPanel_ = new NotesPanel(state_, [this] { DBGrid2->setFocus(Qt::OtherFocusReason); }, side);
+    PanelNotes = notesPanel_;
+    MemoNotes = notesPanel_->Memo();
     layout->addWidget(PanelNotes);
 
     PanelSpec = new QWidget(side);
@@ -231,6 +227,13 @@ bool TFormTL::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == DBGrid1 || watched == DBGrid2) &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         PlaceArrows();
+    if ((watched == LabelUp || watched == LabelDown) &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick)) {
+        MoveSelectedRows(DBGrid2->IsActive() ? ListKind::Cards : ListKind::Themes,
+                         watched == LabelUp ? -1 : 1, false);
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include "ui/database/notes_panel.h"
 #include "ui/shell/form_tl.h"
 #include "ui/shell/text_edge.h"
 
@@ -18,6 +19,7 @@ void TFormTL::WireLists() {
         if (!state_.firstActivationPending) ShowCurrentCard();
     };
     connect(DBGrid1, &ThemeList::ThemeChanged, this, showCard);
+    connect(DBGrid1, &ThemeList::ThemeChanged, notesPanel_, &NotesPanel::ShowThemeNotes);
     connect(DBGrid2, &CardList::CurrentCardChanged, this, showCard);
     connect(DBGrid1, &ThemeList::BecameActive, this, [this] {
         PlaceArrows();
@@ -32,7 +34,7 @@ void TFormTL::WireLists() {
     connect(DBGrid2, &CardList::TrainingRequested, this,
             [this](bool practice) { StartTraining(ListKind::Cards, practice); });
     for (ListGrid* list : {static_cast<ListGrid*>(DBGrid1), static_cast<ListGrid*>(DBGrid2)}) {
-        connect(list, &ListGrid::EditingKeyPressed, this, &TFormTL::DispatchEditingKey);
+        connect(list, &ListGrid::EditingKeyPressed, this, &TFormTL::DispatchListKey);
         connect(list, &ListGrid::MoveRequested, this, &TFormTL::MoveSelectedRows);
     }
     // The focus moving inside this window decides the active list; focus that goes to a menu
@@ -48,16 +50,6 @@ void TFormTL::FollowFocus() {
     DBGrid2->FocusMovedTo(focusWidget());
     DBGrid1->FocusMovedTo(focusWidget());
     PlaceArrows();
-}
-
-void TFormTL::DispatchEditingKey(ListKind, int key, Qt::KeyboardModifiers modifiers) {
-    // The editing commands come with card and theme editing; of their keys the lists already
-    // answer Ctrl+A.
-    if (key == Qt::Key_A && modifiers == Qt::ControlModifier) SelectAllRows();
-}
-
-void TFormTL::MoveSelectedRows(ListKind, int, bool) {
-    // Moving themes and cards comes with card and theme editing.
 }
 
 void TFormTL::StartTraining(ListKind from, bool practice) {

@@ -24,6 +24,10 @@ protected:
     std::unique_ptr<TFormTL> Start(std::vector<std::string> parameters = {}) {
         state.commandLine = ParseCommandLine(parameters);
         auto form = std::make_unique<TFormTL>(state, dialogs);
+        // The card dialog is modal; tests answer it through the scripted texts instead.
+        form->AskCardHeadword = [this](const std::string& caption, const std::string& initial) {
+            return dialogs.AskText(caption, "", initial, false);
+        };
         form->show();
         return form;
     }

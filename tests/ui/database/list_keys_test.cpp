@@ -257,11 +257,12 @@ TEST_F(ListKeysTest, AltWithUpOrDownMovesTheSelectedRows) {
         Qt::KeyboardModifiers modifiers;
         int step;
         bool textBetweenCards;
-    } cases[] = {{Qt::Key_Up, Qt::AltModifier, -1, false},
-                 {Qt::Key_Down, Qt::AltModifier, 1, false},
-                 {Qt::Key_Right, Qt::AltModifier, 1, false},
-                 {Qt::Key_Up, Qt::AltModifier | Qt::ControlModifier, -1, true},
-                 {Qt::Key_Down, Qt::AltModifier | Qt::ControlModifier, 1, true}};
+        int row;  // the current theme follows the moved rows
+    } cases[] = {{Qt::Key_Up, Qt::AltModifier, -1, false, 0},  // the first theme stays
+                 {Qt::Key_Down, Qt::AltModifier, 1, false, 1},
+                 {Qt::Key_Right, Qt::AltModifier, 1, false, 2},
+                 {Qt::Key_Up, Qt::AltModifier | Qt::ControlModifier, -1, true, 2},
+                 {Qt::Key_Down, Qt::AltModifier | Qt::ControlModifier, 1, true, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         moves.clear();
@@ -269,7 +270,7 @@ TEST_F(ListKeysTest, AltWithUpOrDownMovesTheSelectedRows) {
         ASSERT_EQ(moves.size(), 1);
         EXPECT_EQ(moves[0][1].toInt(), c.step);
         EXPECT_EQ(moves[0][2].toBool(), c.textBetweenCards);
-        EXPECT_EQ(themes->CurrentRow(), 0);  // the rows themselves move, not the selection
+        EXPECT_EQ(themes->CurrentRow(), c.row);
     }
     moves.clear();
     Key(themes, Qt::Key_Up, Qt::AltModifier | Qt::ShiftModifier);
