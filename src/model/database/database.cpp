@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kCardListMinimumRows = 100;
 
-std::string_view TrimRight(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 // A tagged line; a line break in the value would split it in the file, so it becomes a blank.
 std::string Tagged(std::string_view tag, std::string_view value) {
     std::string line(tag);
@@ -38,7 +33,7 @@ CounterTexts FormatCounters(int errors, int overdue, int total) {
 
 std::string StorableContentText(std::string_view text) {
     std::string stored = WithoutLineBreaks(text);
-    stored.resize(TrimRight(stored).size());
+    stored.resize(TrimBlanksRight(stored).size());
     if (stored.size() >= 2 && stored[1] == ':') stored[1] = ' ';
     return stored;
 }
@@ -241,7 +236,7 @@ void Database::StoreThemeSettings(std::string_view name, std::string_view font) 
 
 void Database::StoreThemeNotes(long themeLine) {
     ReplaceTagValue(themeLine, tags::kInterval,
-                    std::to_string(theme_.interval) + "#" + std::string(TrimRight(theme_.notes)));
+                    std::to_string(theme_.interval) + "#" + std::string(TrimBlanksRight(theme_.notes)));
 }
 
 long Database::AddCard(std::string_view headword, int themeRow, bool insertBefore,

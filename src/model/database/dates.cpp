@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "model/database/text_fields.h"
+
 namespace tamarel {
 
 long DaysFromCivil(CivilDate date) {
@@ -28,12 +30,6 @@ bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 
 int DaysInMonth(int year, int month) {
     static constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return month == 2 && IsLeap(year) ? 29 : days[month - 1];
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
 }
 
 // Three numbers separated by ".", each of 1..maxDigits digits; nothing else.
@@ -67,13 +63,13 @@ std::optional<CivilDate> Validated(int year, int month, int day) {
 }  // namespace
 
 std::optional<CivilDate> ParseStoredDate(std::string_view text) {
-    auto n = ThreeNumbers(Trim(text));
+    auto n = ThreeNumbers(TrimBlanks(text));
     if (!n) return std::nullopt;
     return Validated((*n)[0], (*n)[1], (*n)[2]);
 }
 
 std::optional<CivilDate> ParseDayMonthYear(std::string_view text) {
-    auto n = ThreeNumbers(Trim(text));
+    auto n = ThreeNumbers(TrimBlanks(text));
     if (!n) return std::nullopt;
     return Validated((*n)[2], (*n)[1], (*n)[0]);
 }

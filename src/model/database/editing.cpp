@@ -23,13 +23,8 @@ constexpr int kTextDeleteCard = 413;
 constexpr int kTextClearResults = 49;
 constexpr std::size_t kDeletedNameLength = 80;
 
-std::string_view TrimRight(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 std::string_view ComparedName(std::string_view value) {
-    return TrimRight(HeadOf(value));
+    return TrimBlanksRight(HeadOf(value));
 }
 
 void SetChangeFlags(Database& db) {
@@ -120,7 +115,7 @@ bool StoreTheme(Database& db, UserDialogs& dialogs, const LanguageTexts& texts, 
 
 int StoreCard(Database& db, UserDialogs& dialogs, const LanguageTexts& texts, bool insert,
               std::string_view headword, bool insertBefore) {
-    const std::string value(TrimRight(headword));
+    const std::string value(TrimBlanksRight(headword));
     if (value.empty() || db.CurrentThemeLine() < 0) return -1;
     insert = insert || db.CardCount() == 0;
     if (HeadwordTaken(db, value, insert ? -1 : db.CurrentCardRow())) {
@@ -266,7 +261,7 @@ bool StoreNotesText(Database& db, std::string_view text) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
         notes += text[i] == '\r' || text[i] == '\n' ? '|' : text[i];
     }
-    notes = std::string(TrimRight(notes));
+    notes = std::string(TrimBlanksRight(notes));
     const long theme = db.CurrentThemeLine();
     if (theme < 0 || notes == db.Theme().notes) return false;
     db.Theme().notes = notes;

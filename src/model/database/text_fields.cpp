@@ -8,6 +8,16 @@
 
 namespace tamarel {
 
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return TrimBlanksRight(text);
+}
+
+std::string_view TrimBlanksRight(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
 std::string_view HeadOf(std::string_view text) {
     auto hash = text.find('#');
     return hash == std::string_view::npos ? text : text.substr(0, hash);
@@ -19,11 +29,6 @@ std::string_view TailOf(std::string_view text) {
 }
 
 namespace {
-
-std::string_view TrimRight(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 // 256 flags: which bytes occur in `table`.
 std::array<bool, 256> MembershipOf(std::string_view table) {
@@ -42,7 +47,7 @@ BracketSplit TakeBrackets(std::string_view text) {
         auto close = result.text.find(']');
         if (open == std::string::npos || close == std::string::npos || open > close) break;
         result.groups.append(result.text, open, close - open + 1);
-        std::string joined(TrimRight(std::string_view(result.text).substr(0, open)));
+        std::string joined(TrimBlanksRight(std::string_view(result.text).substr(0, open)));
         joined.append(result.text, close + 1);
         result.text = std::move(joined);
     }

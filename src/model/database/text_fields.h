@@ -7,6 +7,10 @@
 
 namespace tamarel {
 
+// Without the blanks (" ", not other white space) at both ends, or at the end only.
+std::string_view TrimBlanks(std::string_view text);
+std::string_view TrimBlanksRight(std::string_view text);
+
 // The part before the first "#", or the whole text.
 std::string_view HeadOf(std::string_view text);
 

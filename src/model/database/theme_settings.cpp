@@ -28,12 +28,6 @@ std::string Padded(std::string_view text, std::size_t width) {
     return out;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 }  // namespace
 
 void UnpackThemeOptions(std::string_view packed, ThemeSettings& s) {
@@ -53,7 +47,7 @@ void UnpackThemeOptions(std::string_view packed, ThemeSettings& s) {
         s.nativeCharset = 204;
         return;
     }
-    s.nativeCharset = LeadingInteger(Trimmed(parts[3].substr(0, 3))).value_or(204);
+    s.nativeCharset = LeadingInteger(TrimBlanks(parts[3].substr(0, 3))).value_or(204);
     s.nativeFont.assign(parts[3].size() > 3 ? parts[3].substr(3) : "Verdana");
     if (parts.size() > 4 && parts[4].size() >= 4) {
         s.foreignKeyboard.assign(parts[4].substr(0, 2));

@@ -13,14 +13,8 @@ namespace {
 
 constexpr long kOpenFragmentLength = 10000;
 
-std::string TrimmedRight(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
 std::string Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    return TrimmedRight(std::string(text));
+    return std::string(TrimBlanks(text));
 }
 
 // "a-b" as its two parts.
@@ -117,7 +111,7 @@ AssembledCard AssembleHeadword(const CardDialogFields& fields, int runOrder, boo
     for (char c : fields.headword) {
         if (c != '\r' && c != '\n') v += c;
     }
-    v = TrimmedRight(v.substr(0, kHeadwordValueLimit));
+    v = std::string(TrimBlanksRight(std::string_view(v).substr(0, kHeadwordValueLimit)));
     const int r = textLinked ? 3 : runOrder;
     if (r == 0 && selectedItem == 1) v += "#1";
     if (r == 0 && selectedItem == 2) v += "#t";

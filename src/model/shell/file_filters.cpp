@@ -1,5 +1,7 @@
 #include "model/shell/file_filters.h"
 
+#include "model/database/text_fields.h"
+
 namespace tamarel {
 
 namespace {
@@ -14,12 +16,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 }  // namespace
 
 std::vector<FileFilterEntry> ParseFileFilter(std::string_view text) {
@@ -27,9 +23,9 @@ std::vector<FileFilterEntry> ParseFileFilter(std::string_view text) {
     const std::vector<std::string_view> parts = Split(text, '|');
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
         FileFilterEntry entry;
-        entry.description = std::string(Trimmed(parts[i]));
+        entry.description = std::string(TrimBlanks(parts[i]));
         for (std::string_view pattern : Split(parts[i + 1], ';')) {
-            pattern = Trimmed(pattern);
+            pattern = TrimBlanks(pattern);
             if (pattern.empty()) continue;
             entry.patterns.emplace_back(pattern == "*.*" ? "*" : pattern);
         }

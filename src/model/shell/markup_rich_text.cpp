@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/database/text_fields.h"
 #include "model/learning/markup_characters.h"
 
 namespace tamarel {
@@ -9,12 +10,6 @@ namespace {
 
 using namespace markup;
 constexpr int kSmallestLimitInForce = 10;
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 bool SameStyle(const RichRun& a, const RichRun& b) {
     return a.bold == b.bold && a.italic == b.italic && a.red == b.red && a.phonetic == b.phonetic;

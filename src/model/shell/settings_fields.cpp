@@ -21,12 +21,6 @@ int ShiftAt(std::size_t index, char previousPlain) {
     return SignedRemainder(previousPlain) + static_cast<int>(index % kScrambleModulus);
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 std::string PaddedTo(std::string text, std::size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
     text.resize(width);
@@ -107,7 +101,7 @@ std::optional<int> FieldReader::Number() {
 std::optional<double> FieldReader::Real() {
     auto field = Take(kNumberFieldWidth);
     if (!field) return std::nullopt;
-    std::string_view text = Trim(field->substr(0, field->find('\0')));
+    std::string_view text = TrimBlanks(field->substr(0, field->find('\0')));
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -118,7 +112,7 @@ std::optional<double> FieldReader::Real() {
 std::optional<std::pair<int, int>> FieldReader::Pair() {
     auto field = Take(kNumberFieldWidth);
     if (!field) return std::nullopt;
-    auto half = [](std::string_view text) { return LeadingInteger(Trim(text)).value_or(-1); };
+    auto half = [](std::string_view text) { return LeadingInteger(TrimBlanks(text)).value_or(-1); };
     return std::pair{half(field->substr(0, kPairHalfWidth)), half(field->substr(kPairHalfWidth))};
 }
 
@@ -127,7 +121,7 @@ std::optional<std::string> FieldReader::Text(int width) {
     if (!field) return std::nullopt;
     std::string plain = DescrambleText(*field);
     plain.resize(std::min(plain.size(), plain.find('\0')));
-    return std::string(Trim(plain));
+    return std::string(TrimBlanks(plain));
 }
 
 }  // namespace tamarel

@@ -5,6 +5,7 @@
 #include "model/database/database.h"
 #include "model/database/database_file.h"
 #include "model/database/format_check.h"
+#include "model/database/text_fields.h"
 #include "model/language/codepage.h"
 #include "model/shell/file_io.h"
 
@@ -22,11 +23,6 @@ std::filesystem::path WithExtension(const std::filesystem::path& program, std::s
 // Position of the language letter: the last character of the program file's base name.
 std::size_t LanguageLetterPosition(const std::filesystem::path& program) {
     return program.string().size() - 5;
-}
-
-std::string_view TrimRight(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
 }
 
 std::string UpperAscii(std::string_view text) {
@@ -253,7 +249,7 @@ std::optional<FirstStartMessage> TakeFirstStartMessage(const std::filesystem::pa
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     auto lineAt = [&](std::size_t i) {
-        return i < lines.size() ? std::string(TrimRight(lines[i].substr(0, kMaxTextLength))) : std::string();
+        return i < lines.size() ? std::string(TrimBlanksRight(lines[i].substr(0, kMaxTextLength))) : std::string();
     };
     return FirstStartMessage{lineAt(0), lineAt(1)};
 }

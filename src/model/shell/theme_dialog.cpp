@@ -14,17 +14,6 @@ constexpr std::size_t kWordFontLimit = 99;
 constexpr std::size_t kSettingsFontLimit = 30;
 constexpr std::string_view kPhoneticFont = "PhoneticTM";
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
-std::string_view TrimmedRight(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 std::string Cut(std::string_view text, std::size_t width) {
     return std::string(text.substr(0, width));
 }
@@ -84,9 +73,9 @@ ThemePage ThemePageOfName(std::string_view name, int runOrder) {
 ThemeDialogValues FillThemeDialog(std::string_view themeName, const ThemeSettings& theme,
                                   const Settings& settings) {
     ThemeDialogValues v;
-    v.page = ThemePageOfName(Trimmed(themeName), theme.runOrder);
+    v.page = ThemePageOfName(TrimBlanks(themeName), theme.runOrder);
     v.specialLetters.assign(
-        Trimmed(std::string_view(theme.specialLetters).substr(0, kSpecialLetterCount)));
+        TrimBlanks(std::string_view(theme.specialLetters).substr(0, kSpecialLetterCount)));
     v.wordFont = theme.wordFontValue;
     v.nativeFont = theme.nativeFont;
     v.greetingFont = settings.greetingFontName;
@@ -195,7 +184,7 @@ ThemeDialogResult ReadThemeDialog(const ThemeDialogValues& v, const ThemeSetting
              {&v.page.origText, &v.page.transText, &v.page.relat1, &v.page.relat2, &v.page.relat3})
             r.name += '#' + *part;
     }
-    r.name = Cut(TrimmedRight(Cut(r.name, kNameLimit)), kNameLimit);
+    r.name = Cut(TrimBlanksRight(Cut(r.name, kNameLimit)), kNameLimit);
     r.font = Cut(v.wordFont, kWordFontLimit);
 
     ThemeSettings& t = r.theme = theme;
@@ -260,7 +249,7 @@ ThemeDialogResult ReadThemeDialog(const ThemeDialogValues& v, const ThemeSetting
 }
 
 bool SameThemeName(std::string_view a, std::string_view b) {
-    return TrimmedRight(HeadOf(a)) == TrimmedRight(HeadOf(b));
+    return TrimBlanksRight(HeadOf(a)) == TrimBlanksRight(HeadOf(b));
 }
 
 bool EditingLocked(const Settings& s, bool unlocked) {
