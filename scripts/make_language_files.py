@@ -551,6 +551,24 @@ TEXTS = {
           "No: delete the copy.\nCancel: keep it until the next start.",
           "Так - узяти дані з неї (збережіть базу, щоб вони залишилися).\n"
           "Ні - видалити копію.\nСкасувати - залишити її до наступного запуску."),
+    # The restore command's list of copies and the settings dialog's switch of the dated copies.
+    930: (None, "Из какой копии восстановить базу? Выберите стрелками и нажмите Enter; "
+                "Esc - отмена.",
+          "Restore the database from which copy? Choose with the arrow keys and press Enter; "
+          "Esc cancels.",
+          "З якої копії відновити базу? Виберіть стрілками й натисніть Enter; Esc - скасувати."),
+    931: (None, "Страховочная копия", "Safety copy", "Страхова копія"),
+    932: (None, "такой, какой база была в начале дня",
+          "as the database was at the start of the day", "такою, якою база була на початку дня"),
+    933: (None, "перед импортом", "before import", "перед імпортом"),
+    934: (None, "перед восстановлением", "before restore", "перед відновленням"),
+    935: (None, "перед очисткой", "before clearing", "перед очищенням"),
+    936: (None, "перед новой базой", "before a new database", "перед новою базою"),
+    937: (None, "сегодня", "today", "сьогодні"),
+    938: (None, "вчера", "yesterday", "учора"),
+    939: (None, "Хранить датированные копии базы (папка backups рядом с ней)",
+          "Keep dated copies of the database (backups folder beside it)",
+          "Зберігати датовані копії бази (тека backups поруч із нею)"),
 }
 
 # Encouraging OK captions: the first block after ordinary messages (its first five) and right

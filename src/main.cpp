@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +68,20 @@ int main(int argc, char* argv[]) {
     platform::SingleInstance instance(QString::fromStdString(folder.string()));
     if (!instance.BecomePrimaryOrWakeOther()) return 1;
 
-    SystemClock clock;
+    SystemClock systemClock;
+    // Test hook, not for learners: TAMAREL_TODAY=YYYY-MM-DD[Thh:mm:ss] makes the whole program
+    // live on another day from its start on, so a test walk can use it over several days.
+    std::optional<ShiftedClock> testClock;
+    if (const char* today = std::getenv("TAMAREL_TODAY"); today && *today) {
+        if (auto start = ParseTestClockStart(today, systemClock.Now())) {
+            testClock.emplace(systemClock, *start);
+            std::cerr << "tamarel: test clock: the program starts at " << today << "\n";
+        } else {
+            std::cerr << "tamarel: TAMAREL_TODAY is not YYYY-MM-DD or YYYY-MM-DDThh:mm:ss; "
+                         "the computer's clock is used\n";
+        }
+    }
+    const Clock& clock = testClock ? static_cast<const Clock&>(*testClock) : systemClock;
     const LocalDateTime now = clock.Now();
     AppState state(clock, ProgramFilesIn(folder),
                    static_cast<std::uint32_t>(now.hour * 3600000 + now.minute * 60000 + now.second * 1000 + now.millisecond));

@@ -317,6 +317,8 @@ constexpr auto kTable = std::to_array<T>({
     Msg(864), Msg(865), Msg(866), Msg(867), Msg(868), Msg(869), Msg(870), Msg(871), Msg(872),
     Msg(900), Msg(901), Msg(902), Msg(903), Msg(904), Msg(905), Msg(906), Msg(907), Msg(908),
     Msg(909), Msg(910), Msg(911), Msg(912), Msg(913), Msg(914), Msg(915),
+    Msg(930), Msg(931), Msg(932), Msg(933), Msg(934), Msg(935), Msg(936), Msg(937), Msg(938),
+    Cap(939, kSettings, "CB_DatedBackups"),
 });
 // clang-format on
 

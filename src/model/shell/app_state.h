@@ -35,7 +35,7 @@ struct AppState {
     bool startupPending = true;
     bool databaseLoadFailed = false;
     // Dated copies of the database in its backups folder (dated_backups.h). On unless switched
-    // off; the settings file has no field for it yet.
+    // off in the settings dialog; kept in the file of ExtraSettings (extra_settings.h).
     bool datedBackups = true;
 };
 

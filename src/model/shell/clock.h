@@ -1,6 +1,9 @@
 // Where the model learns "now": injected, so tests can fix the date and the time.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "model/database/dates.h"
 
 namespace tamarel {
@@ -34,5 +37,22 @@ public:
 private:
     LocalDateTime now_;
 };
+
+// A clock that runs on from `start` as `base` runs: the program's clock when a test walk makes
+// it live on another day (the TAMAREL_TODAY test hook of main.cpp).
+class ShiftedClock : public Clock {
+public:
+    // `base` must outlive this clock.
+    ShiftedClock(const Clock& base, const LocalDateTime& start);
+    LocalDateTime Now() const override;
+
+private:
+    const Clock& base_;
+    long long shift_;  // milliseconds added to `base`'s time
+};
+
+// The start of a ShiftedClock from a test hook's text "YYYY-MM-DD" (the time of day of `now`
+// stays) or "YYYY-MM-DDThh:mm:ss"; nothing when the text is not a real date and time.
+std::optional<LocalDateTime> ParseTestClockStart(std::string_view text, const LocalDateTime& now);
 
 }  // namespace tamarel

@@ -82,6 +82,16 @@ inline constexpr int kNoSuchFile = 912;
 inline constexpr int kRecoveryCaption = 913;
 inline constexpr int kRecoveryFound = 914;
 inline constexpr int kRecoveryChoices = 915;
+// The restore command's list of copies.
+inline constexpr int kRestoreWhichCopy = 930;
+inline constexpr int kSafetyCopyItem = 931;
+inline constexpr int kDailyCopyItem = 932;
+inline constexpr int kBeforeImportItem = 933;
+inline constexpr int kBeforeRestoreItem = 934;
+inline constexpr int kBeforeClearItem = 935;
+inline constexpr int kBeforeNewDatabaseItem = 936;
+inline constexpr int kToday = 937;
+inline constexpr int kYesterday = 938;
 }  // namespace file_texts
 
 }  // namespace tamarel

@@ -1,6 +1,7 @@
 #include "model/shell/database_saving.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 
 #include "model/database/database.h"
@@ -145,6 +146,10 @@ class NobodyThere : public UserDialogs {
         return std::nullopt;
     }
     void ShowWaitMessage(bool) override {}
+    std::optional<std::size_t> AskChoice(std::string_view, std::string_view,
+                                         const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
 };
 
 bool MayWriteDatabase(const Database& db) {
@@ -153,24 +158,6 @@ bool MayWriteDatabase(const Database& db) {
 
 bool Stored(WriteOutcome outcome) {
     return outcome == WriteOutcome::Written || outcome == WriteOutcome::SavedAsCopy;
-}
-
-// Replaces the lines by the safety copy; false (after a message) when it cannot be read.
-bool RestoreFrom(DatabaseFileContext& context, const std::filesystem::path& copy) {
-    DatabaseCandidate candidate = CheckDatabaseCandidate(copy);
-    if (!candidate.ok()) {
-        context.dialogs.ShowError(std::string(kIoError) + "|" +
-                                  CandidateMessage(candidate, copy, context.texts));
-        return false;
-    }
-    LoadedDatabase loaded = ReadDatabaseFile(copy);
-    if (!loaded.ok()) {
-        context.dialogs.ShowError(ReadErrorMessage(copy));
-        return false;
-    }
-    context.db.ReplaceLines(std::move(loaded.lines));
-    context.db.MarkChanged();
-    return true;
 }
 
 // The lines as they are before a command replaces them all, into the backups folder: a second
@@ -186,6 +173,77 @@ void BackUpLinesBefore(DatabaseFileContext& context, BackupReason reason) {
                                 ? MakeFileBackup(reason, context.path, now)
                                 : MakeBackupBefore(reason, context.path, db.Lines(), now);
     if (!attempt.message.empty()) context.dialogs.ShowError(attempt.message);
+}
+
+// Replaces the lines by the copy, after keeping them in the backups folder; false (after a
+// message) when the copy cannot be read, which leaves the lines and the backups as they were.
+bool RestoreFrom(DatabaseFileContext& context, const std::filesystem::path& copy) {
+    DatabaseCandidate candidate = CheckDatabaseCandidate(copy);
+    if (!candidate.ok()) {
+        context.dialogs.ShowError(std::string(kIoError) + "|" +
+                                  CandidateMessage(candidate, copy, context.texts));
+        return false;
+    }
+    LoadedDatabase loaded = ReadDatabaseFile(copy);
+    if (!loaded.ok()) {
+        context.dialogs.ShowError(ReadErrorMessage(copy));
+        return false;
+    }
+    BackUpLinesBefore(context, BackupReason::Restore);
+    context.db.ReplaceLines(std::move(loaded.lines));
+    context.db.MarkChanged();
+    return true;
+}
+
+// How the restore list shows a dated copy: its date (and time, for a copy before a command),
+// "today" or "yesterday" when it is, and what it holds.
+std::string DatedBackupLabel(const DatabaseFileContext& context, const DatedBackup& copy,
+                             CivilDate today) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d", copy.date.year, copy.date.month,
+                  copy.date.day);
+    std::string label = stamp;
+    if (copy.secondOfDay >= 0) {
+        std::snprintf(stamp, sizeof stamp, " %02d:%02d:%02d", copy.secondOfDay / 3600,
+                      copy.secondOfDay / 60 % 60, copy.secondOfDay % 60);
+        label += stamp;
+    }
+    const long age = DaysFromCivil(today) - DaysFromCivil(copy.date);
+    if (age == 0) label += ", " + Text(context, file_texts::kToday);
+    if (age == 1) label += ", " + Text(context, file_texts::kYesterday);
+    static constexpr std::pair<std::string_view, int> kKinds[] = {
+        {"", file_texts::kDailyCopyItem},
+        {"import", file_texts::kBeforeImportItem},
+        {"restore", file_texts::kBeforeRestoreItem},
+        {"clear", file_texts::kBeforeClearItem},
+        {"new", file_texts::kBeforeNewDatabaseItem},
+    };
+    std::string kind = copy.reason;
+    for (const auto& [reason, key] : kKinds)
+        if (copy.reason == reason) kind = Text(context, key);
+    return label + ": " + kind;
+}
+
+// The restore command's choice between the safety copy (when there is one) and the dated
+// copies, newest first; nothing when the user cancels.
+std::optional<std::filesystem::path> ChooseCopyToRestore(DatabaseFileContext& context,
+                                                         const CopyRequest& request) {
+    std::vector<std::filesystem::path> files;
+    std::vector<std::string> items;
+    std::error_code ignored;
+    if (std::filesystem::exists(SafetyCopyPathOf(context.path), ignored)) {
+        files.push_back(SafetyCopyPathOf(context.path));
+        items.push_back(Text(context, file_texts::kSafetyCopyItem));
+    }
+    const CivilDate today = context.db.DateSource().Today();
+    for (const DatedBackup& copy : ListDatedBackups(context.path)) {
+        files.push_back(copy.file);
+        items.push_back(DatedBackupLabel(context, copy, today));
+    }
+    std::optional<std::size_t> chosen = context.dialogs.AskChoice(
+        Text(context, request.captionText), Text(context, file_texts::kRestoreWhichCopy), items);
+    if (!chosen || *chosen >= files.size()) return std::nullopt;
+    return files[*chosen];
 }
 
 }  // namespace
@@ -231,6 +289,12 @@ CopyResult SaveOrCopy(DatabaseFileContext& context, const CopyRequest& request,
         target = SafetyCopyPathOf(context.path);
         if (!askBeforeSafetyCopy && request.mode == CopyMode::Save) {
             choice = CopyChoice::SafetyCopy;
+        } else if (questionMode == QuestionMode::Ask && request.mode == CopyMode::Restore &&
+                   !ListDatedBackups(context.path).empty()) {
+            std::optional<std::filesystem::path> chosen = ChooseCopyToRestore(context, request);
+            choice = chosen ? CopyChoice::SafetyCopy : CopyChoice::Ask;
+            result.dismissed = !chosen;
+            if (chosen) target = *chosen;
         } else if (questionMode == QuestionMode::Ask) {
             Answer answer =
                 context.dialogs.AskQuestion(Text(context, request.captionText),
@@ -261,7 +325,6 @@ CopyResult SaveOrCopy(DatabaseFileContext& context, const CopyRequest& request,
             }
             return result;
         case CopyMode::Restore:
-            BackUpLinesBefore(context, BackupReason::Restore);
             result.failed = !RestoreFrom(context, target);
             break;
         case CopyMode::Clear:

@@ -95,6 +95,11 @@ struct CopyResult {
 // copy. Restore reads P + "S" into the lines and marks them changed (a failed or wrong read
 // shows a message and keeps the lines). Clear empties the lines and adds the theme "Noname".
 // Restore and clear refresh the views.
+// When the backups folder holds dated copies of P (dated_backups.h), the restore command in
+// question mode Ask offers them, newest first, after P + "S" (when it exists) instead of its
+// question (language texts 930-938), and restores the one chosen. Restore and clear keep the
+// lines in the backups folder first, when the dated copies are on (restore only once the copy
+// was read).
 CopyResult SaveOrCopy(DatabaseFileContext& context, const CopyRequest& request,
                       QuestionMode questionMode, bool askBeforeSafetyCopy);
 

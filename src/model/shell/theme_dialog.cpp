@@ -71,8 +71,9 @@ ThemePage ThemePageOfName(std::string_view name, int runOrder) {
 }
 
 ThemeDialogValues FillThemeDialog(std::string_view themeName, const ThemeSettings& theme,
-                                  const Settings& settings) {
+                                  const Settings& settings, const ExtraSettings& extra) {
     ThemeDialogValues v;
+    v.datedBackups = extra.datedBackups;
     v.page = ThemePageOfName(TrimBlanks(themeName), theme.runOrder);
     v.specialLetters.assign(
         TrimBlanks(std::string_view(theme.specialLetters).substr(0, kSpecialLetterCount)));
@@ -236,6 +237,7 @@ ThemeDialogResult ReadThemeDialog(const ThemeDialogValues& v, const ThemeSetting
     s.boldPassed = v.boldPassed;
     s.askBeforeQuit = v.askQuit;
     s.askBeforeSafetyCopy = v.askBackup;
+    r.extra.datedBackups = v.datedBackups;
     s.backgroundColour = v.backgroundColour;
     s.selectionColour = v.selectionColour;
     s.wordCharset = v.programCharset;

@@ -9,6 +9,7 @@
 
 #include "model/database/theme_settings.h"
 #include "model/language/cp1251_literal.h"
+#include "model/shell/extra_settings.h"
 #include "model/shell/settings.h"
 
 namespace tamarel {
@@ -57,6 +58,7 @@ struct ThemeDialogValues {
     std::string databasePath, sampleFile;
     int greetingDuration = 4, messageSize = 14;
     bool boldPassed = true, hide = false, remind = true, askQuit = true, askBackup = true;
+    bool datedBackups = true;  // `CB_DatedBackups`
     // Both fields start with the stored form of the password (never the password itself): left
     // alone they keep it, emptied they remove it, anything else typed twice becomes the new one.
     std::string password1, password2;
@@ -73,7 +75,7 @@ struct ThemeDialogValues {
 
 // The controls filled from the current theme (`themeName` is its "N:" value with its links).
 ThemeDialogValues FillThemeDialog(std::string_view themeName, const ThemeSettings& theme,
-                                  const Settings& settings);
+                                  const Settings& settings, const ExtraSettings& extra = {});
 
 // Choosing another run-order item re-applies the name rule to the name in the field, with one
 // "#" appended for the text-linked item.
@@ -109,6 +111,7 @@ struct ThemeDialogResult {
     std::string font;  // the "F:" value
     ThemeSettings theme;
     Settings settings;
+    ExtraSettings extra;
 };
 inline constexpr int kGeneralPage = 3;  // page index of the password fields (tab order)
 inline constexpr int kFontPage = 1;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/language/cp1251_literal.h"
 
@@ -47,6 +48,11 @@ public:
 
     // The wait message around lengthy work; input to the program is dropped while it shows.
     virtual void ShowWaitMessage(bool shown) = 0;
+
+    // One of `items` (shown in this order, the first one current); nothing when the user
+    // cancels. `items` is not empty.
+    virtual std::optional<std::size_t> AskChoice(std::string_view caption, std::string_view prompt,
+                                                 const std::vector<std::string>& items) = 0;
 };
 
 }  // namespace tamarel

@@ -252,7 +252,8 @@ void TForm_InpL::BuildControls() {
                              {&CB_Hide, "CB_Hide"},
                              {&CB_Remind, "CB_Remind"},
                              {&CB_AskQuit, "CB_AskQuit"},
-                             {&CB_AskBackup, "CB_AskBackup"}}) {
+                             {&CB_AskBackup, "CB_AskBackup"},
+                             {&CB_DatedBackups, "CB_DatedBackups"}}) {
         *box = check(TabSheet3, name);
         g->addWidget(*box, row++, 0, 1, 4);
     }
@@ -344,6 +345,7 @@ void TForm_InpL::Fill(const ThemeDialogValues& v, int nameCharset) {
         ->SetCharset(v.specialCharset);
     CB_AskQuit->setChecked(v.askQuit);
     CB_AskBackup->setChecked(v.askBackup);
+    CB_DatedBackups->setChecked(v.datedBackups);
     EditFont1->setText(FromBytes(v.wordFont));
     EditFont0->setText(FromBytes(v.nativeFont));
     EditFont2->setText(FromBytes(v.greetingFont));
@@ -425,6 +427,7 @@ ThemeDialogValues TForm_InpL::Values() const {
     v.remind = CB_Remind->isChecked();
     v.askQuit = CB_AskQuit->isChecked();
     v.askBackup = CB_AskBackup->isChecked();
+    v.datedBackups = CB_DatedBackups->isChecked();
     v.password1 = Bytes(Editpass1);
     v.password2 = Bytes(Editpass2);
     v.voice = CB_Voice->isChecked();

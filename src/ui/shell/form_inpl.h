@@ -102,6 +102,7 @@ class TForm_InpL : public QDialog {
     QCheckBox* CB_Remind = nullptr;
     QCheckBox* CB_AskQuit = nullptr;
     QCheckBox* CB_AskBackup = nullptr;
+    QCheckBox* CB_DatedBackups = nullptr;
     QLineEdit* Editpass1 = nullptr;
     QLineEdit* Editpass2 = nullptr;
     QCheckBox* CB_Voice = nullptr;

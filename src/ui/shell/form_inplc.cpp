@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -20,6 +21,8 @@
 
 #include "model/language/language_texts.h"
 #include "model/shell/settings.h"
+#include "ui/shell/choice_dialog.h"
+#include "ui/shell/colour_scheme.h"
 #include "ui/shell/place_dialog.h"
 #include "ui/shell/text_edge.h"
 
@@ -501,6 +504,23 @@ std::optional<std::string> TForm_InpLC::AskText(std::string_view caption, std::s
     EditName->setEchoMode(QLineEdit::Normal);
     RememberMessagePlace();
     return typed;
+}
+
+std::optional<std::size_t> TForm_InpLC::AskChoice(std::string_view caption, std::string_view prompt,
+                                                  const std::vector<std::string>& items) {
+    if (isVisible() || items.empty()) return std::nullopt;
+    QStringList shown;
+    for (const std::string& item : items) shown.append(Q(item));
+    ChoiceDialog dialog(Q(caption), Q(WithLineBreaks(prompt).first), shown,
+                        Q(texts_.Text(kOkCaptionText)), Q(texts_.Text(kCancelCaptionText)),
+                        QApplication::activeWindow());
+    ApplyColourScheme(&dialog, {settings_.backgroundColour, settings_.selectionColour, 0});
+    dialog.adjustSize();
+    const Point place = PlaceDialogOver(&dialog, dialog.width(), dialog.height(), false, false);
+    dialog.move(place.left, place.top);
+    std::optional<int> chosen = dialog.Choose();
+    if (!chosen) return std::nullopt;
+    return static_cast<std::size_t>(*chosen);
 }
 
 std::optional<std::string> TForm_InpLC::EditMarkedText(std::string_view text,

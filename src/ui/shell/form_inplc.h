@@ -73,6 +73,9 @@ class TForm_InpLC : public QDialog, public UserDialogs {
                                        std::string_view initial, bool password) override;
     // The wait message belongs to the message window; it is handed on when one is set.
     void ShowWaitMessage(bool shown) override;
+    // A list dialog of its own (ChoiceDialog) over the window the user works in.
+    std::optional<std::size_t> AskChoice(std::string_view caption, std::string_view prompt,
+                                         const std::vector<std::string>& items) override;
 
     void ShowMessage(std::string_view caption, std::string_view text, MessageKind kind);
 

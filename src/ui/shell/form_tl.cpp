@@ -15,6 +15,7 @@
 #include "model/database/database_file.h"
 #include "model/database/text_fields.h"
 #include "model/shell/close_query.h"
+#include "model/shell/extra_settings.h"
 #include "model/shell/user_dialogs.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
@@ -76,6 +77,8 @@ void TFormTL::RunStartupSequence() {
     state_.settings = std::move(read.settings);
     state_.companion = std::move(read.companion);
     state_.settingsFile = read.settingsFile;
+    state_.datedBackups =
+        LoadExtraSettings(state_.settingsFile, {state_.datedBackups}).datedBackups;
     state_.settingsFileRead = read.settingsFileRead;
     state_.rememberedRowsApply = read.rememberedRowsApply;
     state_.databasePath = read.databasePath;
@@ -288,6 +291,7 @@ void TFormTL::WriteSettingsFile() {
     QDir::setCurrent(QString::fromStdString(state_.databasePath.parent_path().string()));
     SaveSettingsFiles(state_.settingsFile, state_.files.companion, s, state_.companion,
                       state_.clock.Today().month, state_.demoMode);
+    SaveExtraSettings(state_.settingsFile, {state_.datedBackups}, state_.demoMode);
 }
 
 void TFormTL::WakeUp() {

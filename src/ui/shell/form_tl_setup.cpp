@@ -75,7 +75,8 @@ bool TFormTL::ShowSettings(bool insert, bool insertBefore) {
     dialog.setWindowTitle(FromBytes(Text(insert ? kNewThemeCaption : kEditThemeCaption)));
     tamarel::ApplyColourScheme(
         &dialog, {state_.settings.backgroundColour, state_.settings.selectionColour, 0});
-    dialog.Fill(FillThemeDialog(name, theme, state_.settings), DBGrid1->NameCharset(db.ThemeRow()));
+    dialog.Fill(FillThemeDialog(name, theme, state_.settings, {state_.datedBackups}),
+                DBGrid1->NameCharset(db.ThemeRow()));
     dialog.ShowMessage = [this](const std::string& text) { dialogs_.ShowError(text); };
     dialog.OpenHelp = [this] { ActionHelpExecute(); };
     const std::uint32_t salt = static_cast<std::uint32_t>(state_.random.Below(1 << kSaltBits));
@@ -97,6 +98,7 @@ bool TFormTL::ShowSettings(bool insert, bool insertBefore) {
     }
     const ThemeDialogResult& result = dialog.Result();
     state_.settings = result.settings;
+    state_.datedBackups = result.extra.datedBackups;
     greetingTicks_ = kTicksPerGreetingUnit * state_.settings.greetingDuration;
     EvaluateEditingLock();
     ApplyColourScheme();

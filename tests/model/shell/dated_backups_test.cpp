@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <limits>
 
 #include "model/database/database.h"
@@ -17,6 +19,7 @@ namespace tamarel {
 namespace {
 
 using testing::Db;
+using testing::Key;
 using testing::NumberedTexts;
 using testing::ScriptedDialogs;
 using testing::TempFolder;
@@ -216,9 +219,68 @@ TEST_F(DatedBackupSavingTest, RestoreAndClearKeepTheLinesFromBeforeThem) {
         }
         const std::string before = db.Lines().ToFileBytes();
         dialogs.answers = {Answer::Yes};
+        dialogs.choices = {0};  // the safety copy, once the backups folder offers its copies
         EXPECT_FALSE(SaveOrCopy(context, c.command, QuestionMode::Ask, true).failed);
         EXPECT_EQ(Backup(c.copy), before);
         EXPECT_NE(db.Lines().ToFileBytes(), before);
+    }
+}
+
+TEST_F(DatedBackupSavingTest, RestoreOffersTheSafetyCopyThenTheDatedCopiesNewestFirst) {
+    Open(kVersion0);
+    EditAndSave("First");
+    clock.Set({{2026, 1, 3}, 8, 0, 0});
+    EditAndSave("Second");
+    const std::string second = folder.Read("Mine.tl");
+    folder.Write("Mine.tlS", kSafetyCopy);
+    const std::vector<std::string> items = {Key(931), "2026-01-03, " + Key(937) + ": " + Key(932),
+                                            "2026-01-02, " + Key(938) + ": " + Key(932)};
+
+    EXPECT_TRUE(SaveOrCopy(context, kRestoreCopyCommand, QuestionMode::Ask, true).stopped);
+    EXPECT_EQ(db.Lines().ToFileBytes(), second);
+
+    dialogs.choices = {2};
+    EXPECT_FALSE(SaveOrCopy(context, kRestoreCopyCommand, QuestionMode::Ask, true).failed);
+    EXPECT_EQ(db.Lines().ToFileBytes(), kVersion0);
+    EXPECT_TRUE(db.UnsavedChanges());
+    EXPECT_EQ(Backup("Mine.2026-01-03-080000-restore.tl"), second);
+    ASSERT_EQ(dialogs.choiceLists.size(), 2u);
+    EXPECT_EQ(dialogs.choiceLists[0], items);
+    EXPECT_EQ(dialogs.questions.back().caption, Key(472));
+    EXPECT_EQ(dialogs.questions.back().text, Key(930));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(DatedBackupSavingTest, UnreadableChosenCopyKeepsTheLinesAndTheFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"empty", [&](const fs::path& copy) { std::ofstream(copy, std::ios::binary); }},
+        {"not a database",
+         [&](const fs::path& copy) { std::ofstream(copy, std::ios::binary) << "hello\r\n"; }},
+        {"a picture",
+         [&](const fs::path& copy) {
+             std::ofstream(copy, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0", 10);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder / "backups");
+        Open(kVersion0);
+        db.LoadCurrentTheme();
+        db.StoreThemeSettings("Unsaved", "Verdana");
+        const std::string lines = db.Lines().ToFileBytes();
+        fs::create_directories(folder / "backups");
+        c.make(folder / "backups/Mine.2026-01-01.tl");
+        dialogs.messages.clear();
+        dialogs.choices = {0};
+        EXPECT_TRUE(SaveOrCopy(context, kRestoreCopyCommand, QuestionMode::Ask, true).failed);
+        EXPECT_EQ(db.Lines().ToFileBytes(), lines);
+        EXPECT_EQ(folder.Read("Mine.tl"), kVersion0);
+        EXPECT_FALSE(fs::exists(folder / "backups/Mine.2026-01-02-143000-restore.tl"));
+        EXPECT_FALSE(dialogs.messages.empty());
     }
 }
 

@@ -45,6 +45,18 @@ public:
     void ShowWaitMessage(bool shown) override {
         if (shown) ++waitMessagesShown;
     }
+
+    std::deque<std::optional<std::size_t>> choices;     // consumed by AskChoice; cancel when empty
+    std::vector<std::vector<std::string>> choiceLists;  // the items of every AskChoice
+    std::optional<std::size_t> AskChoice(std::string_view caption, std::string_view prompt,
+                                         const std::vector<std::string>& items) override {
+        questions.push_back({std::string(caption), std::string(prompt)});
+        choiceLists.push_back(items);
+        if (choices.empty()) return std::nullopt;
+        auto c = choices.front();
+        choices.pop_front();
+        return c;
+    }
 };
 
 }  // namespace tamarel::testing

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "model/shell/extra_settings.h"
 #include "model/shell/settings_password.h"
 #include "support/model/db_builder.h"
 #include "support/ui/form_tl_fixture.h"
@@ -94,6 +95,30 @@ TEST_F(FormInpLTest, CancelLeavesTheDatabaseTheFlagsAndTheSettingsAlone) {
     EXPECT_FALSE(state.db.UnsavedChanges());
     EXPECT_FALSE(state.db.ChangedSinceSafetyCopy());
     EXPECT_EQ(state.settings, settings);
+}
+
+TEST_F(FormInpLTest, DatedBackupsSwitchIsKeptBesideTheSettingsAndStopsTheCopies) {
+    RunSetup([](TForm_InpL& dialog) {
+        EXPECT_TRUE(dialog.CB_DatedBackups->isChecked());
+        dialog.CB_DatedBackups->setChecked(false);
+        dialog.bb_OK1->click();
+    });
+    EXPECT_FALSE(state.datedBackups);
+    form->Command("ActionSave")->trigger();  // OK changed the theme: the database is saved
+    EXPECT_EQ(LoadExtraSettings(state.settingsFile), ExtraSettings{false});
+
+    form.reset();
+    state.datedBackups = true;
+    state.firstActivationPending = state.startupPending = true;
+    form = Start();
+    EXPECT_FALSE(state.datedBackups);
+    RunSetup([](TForm_InpL& dialog) {
+        EXPECT_FALSE(dialog.CB_DatedBackups->isChecked());
+        dialog.bb_OK1->click();
+    });
+    form->Command("ActionSave")->trigger();
+    EXPECT_FALSE(state.db.UnsavedChanges());
+    EXPECT_FALSE(std::filesystem::exists(folder / "backups"));
 }
 
 TEST_F(FormInpLTest, RefusedValuesKeepTheDialogOpenOnTheirPage) {

@@ -170,6 +170,21 @@ TEST_F(FormTLFilesTest, RestoreThenExitWritesTheRestoredContent) {
     EXPECT_EQ(folder.Read("DBEngl.tl"), kSafetyCopy);
 }
 
+TEST_F(FormTLFilesTest, RestoreOffersTheDatedCopiesAndTakesTheOneChosen) {
+    fs::create_directories(folder / "backups");
+    folder.Write("backups/DBEngl.2026-12-11.tl", kOther);
+    form = Start();
+    dialogs.choices = {0};
+    form->Command("nmDBRestore")->trigger();
+    ASSERT_EQ(dialogs.choiceLists.size(), 1u);
+    EXPECT_EQ(dialogs.choiceLists[0],
+              std::vector<std::string>{"2026-12-11, " + Text(938) + ": " + Text(932)});
+    EXPECT_EQ(ThemeShown(), "Other");
+    EXPECT_TRUE(Enabled("ActionSave"));
+    EXPECT_EQ(folder.Read("DBEngl.tl"), kMine);
+    EXPECT_EQ(folder.Read("backups/DBEngl.2026-12-12-000000-restore.tl"), kMine);
+}
+
 TEST_F(FormTLFilesTest, ClearAsksWithNoFocused) {
     form = Start();
     struct Case {

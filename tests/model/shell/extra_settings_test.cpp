@@ -1,0 +1,56 @@
+#include "model/shell/extra_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "support/model/temp_folder.h"
+
+namespace tamarel {
+namespace {
+
+using testing::TempFolder;
+namespace fs = std::filesystem;
+
+TEST(ExtraSettings, FileLiesBesideTheSettingsFile) {
+    EXPECT_EQ(ExtraSettingsPathOf("/p/TLmain.tlp"), fs::path("/p/TLmain.ini"));
+    EXPECT_EQ(ExtraSettingsPathOf("/p/mine"), fs::path("/p/mine.ini"));
+    EXPECT_EQ(ExtraSettingsPathOf("/p/mine.ini"), fs::path("/p/mine.ini.ini"));
+    EXPECT_EQ(ExtraSettingsPathOf(""), fs::path());
+}
+
+TEST(ExtraSettings, ReadKeepsWhatItCannotRead) {
+    const ExtraSettings off{false};
+    struct Case {
+        const char* bytes;
+        bool datedBackups;  // read over `off`
+    };
+    const Case cases[] = {
+        {"DatedBackups=1\n", true},
+        {"# comment\r\n DatedBackups = 1 \r\n", true},
+        {"DatedBackups=0\n", false},
+        {"DatedBackups=yes\n", false},
+        {"Other=1\n", false},
+        {"", false},
+        {"\xEF\xBB\xBF garbage without a line end", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(ReadExtraSettings(c.bytes, off).datedBackups, c.datedBackups);
+    }
+}
+
+TEST(ExtraSettings, RoundTripsThroughTheFile) {
+    TempFolder folder;
+    const fs::path settings = folder / "TLmain.tlp";
+    for (bool datedBackups : {false, true}) {
+        SCOPED_TRACE(datedBackups);
+        ASSERT_EQ(SaveExtraSettings(settings, {datedBackups}, false), "");
+        EXPECT_EQ(LoadExtraSettings(settings, {!datedBackups}).datedBackups, datedBackups);
+    }
+    EXPECT_EQ(LoadExtraSettings(folder / "none.tlp", {false}), ExtraSettings{false});
+    fs::remove(folder / "TLmain.ini");
+    SaveExtraSettings(settings, {false}, true);  // demo mode writes nothing
+    EXPECT_FALSE(fs::exists(folder / "TLmain.ini"));
+}
+
+}  // namespace
+}  // namespace tamarel
