@@ -28,10 +28,10 @@ ChoiceDialog::ChoiceDialog(const QString& caption, const QString& prompt, const 
     ListChoices->setObjectName(QStringLiteral("ListChoices"));
     ListChoices->addItems(items);
     ListChoices->setCurrentRow(0);
-    const int rowHeight = ListChoices->sizeHintForRow(0);
-    ListChoices->setMinimumHeight(rowHeight *
-                                      std::min(static_cast<int>(items.size()), kVisibleRows) +
-                                  2 * ListChoices->frameWidth() + 4);
+    // As high as its items (up to kVisibleRows), as wide as the longest one.
+    const int rows = std::min(static_cast<int>(items.size()), kVisibleRows);
+    ListChoices->setFixedHeight(ListChoices->sizeHintForRow(0) * rows +
+                                2 * ListChoices->frameWidth() + 4);
     ListChoices->setMinimumWidth(ListChoices->sizeHintForColumn(0) + 40);
     layout->addWidget(ListChoices, 1);
     auto* buttons = new QHBoxLayout;

@@ -511,9 +511,9 @@ std::optional<std::size_t> TForm_InpLC::AskChoice(std::string_view caption, std:
     if (isVisible() || items.empty()) return std::nullopt;
     QStringList shown;
     for (const std::string& item : items) shown.append(Q(item));
-    ChoiceDialog dialog(Q(caption), Q(WithLineBreaks(prompt).first), shown,
-                        Q(texts_.Text(kOkCaptionText)), Q(texts_.Text(kCancelCaptionText)),
-                        QApplication::activeWindow());
+    // A choice is confirmed, not answered: OK and Cancel rather than Yes and No.
+    ChoiceDialog dialog(Q(caption), Q(WithLineBreaks(prompt).first), shown, QStringLiteral("OK"),
+                        Q(texts_.Text(kThirdButtonText)), QApplication::activeWindow());
     ApplyColourScheme(&dialog, {settings_.backgroundColour, settings_.selectionColour, 0});
     dialog.adjustSize();
     const Point place = PlaceDialogOver(&dialog, dialog.width(), dialog.height(), false, false);
