@@ -202,6 +202,10 @@ void BM_SaveCommand(benchmark::State& state) {
             return std::nullopt;
         }
         void ShowWaitMessage(bool) override {}
+        std::optional<std::size_t> AskChoice(std::string_view, std::string_view,
+                                             const std::vector<std::string>&) override {
+            return std::nullopt;
+        }
     } dialogs;
     FixedClock clock(CivilDate{2026, 12, 12});
     Database db(clock);

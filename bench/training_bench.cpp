@@ -28,6 +28,10 @@ class SilentDialogs : public UserDialogs {
         return std::nullopt;
     }
     void ShowWaitMessage(bool) override {}
+    std::optional<std::size_t> AskChoice(std::string_view, std::string_view,
+                                         const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
 };
 
 constexpr int kCards = 10000;
