@@ -46,8 +46,8 @@ TEXTS = {
     15: (key(F6), "&Импорт тем...", "&Import themes...", "&Імпорт тем..."),
     16: (ctrl("S"), "&Сохранить", "&Save", "&Зберегти"),
     17: (None, "Сделать страховочную копию", "Make a safety copy", "Зробити страхову копію"),
-    18: (None, "Восстановить из страховочной копии", "Restore the safety copy",
-         "Відновити зі страхової копії"),
+    # Besides the safety copy, the command offers the dated copies of the backups folder.
+    18: (None, "Восстановить из копии...", "Restore from a copy...", "Відновити з копії..."),
     19: (None, "Очистить базу...", "Clear the database...", "Очистити базу..."),
     20: (key(ord("X"), "alt"), "В&ыход", "E&xit", "В&ихід"),
     21: (ctrl("P"), "&Печать...", "&Print...", "&Друк..."),
