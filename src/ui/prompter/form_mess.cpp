@@ -1,9 +1,12 @@
 #include "ui/prompter/form_mess.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tamarel {
 
@@ -15,6 +18,8 @@ constexpr Qt::WindowFlags kWithTitle =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
 const QColor kWindowColour(168, 253, 191);
 const QColor kDesignedLabelColour(253, 255, 230);
+constexpr int kExposeWaitMs = 300;  // at most, when the display is slow to map the window
+constexpr int kExposeStepMs = 10;
 
 }  // namespace
 
@@ -57,6 +62,11 @@ void TFormMess::Show(const QString& text, const QFont& font, const QColor& backg
     setFixedSize(size);
     show();
     raise();
+    // The work that follows keeps the event loop busy: the window must be on the screen and
+    // painted before it starts. Input waits meanwhile.
+    QDeadlineTimer deadline(kExposeWaitMs);
+    while (windowHandle() && !windowHandle()->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kExposeStepMs);
     repaint();
 }
 

@@ -89,9 +89,11 @@ void MessageWindow::ShowGreeting() {
 void MessageWindow::ShowWaitMessage() {
     CloseMessageWindow();
     if (host.repaintMainWindow) host.repaintMainWindow();
-    SetUp(Mode::Wait);
+    // The secondary timer stops before the window comes up, so no tick runs while it is being
+    // put on the screen.
     heartbeat_.WaitMessageActivated();
     TimerChanged();
+    SetUp(Mode::Wait);
 }
 
 void MessageWindow::HideWaitMessage() {

@@ -136,6 +136,9 @@ void TFormTL::FormActivate() {
         return;
     }
     LoadLanguage(-1);
+    // The message window stays above the main window also where the desktop does not keep
+    // windows on top.
+    if (messages_->Visible()) messages_->Window()->raise();
     if (!state_.firstActivationPending) return;
     ApplyColourScheme();
     setMinimumSize(kMinimumWidth, kMinimumHeight);

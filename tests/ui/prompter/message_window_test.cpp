@@ -16,6 +16,7 @@
 #include "support/ui/form_tl_fixture.h"
 #include "support/ui/wait.h"
 #include "ui/prompter/form_mess.h"
+#include "ui/shell/colour_scheme.h"
 #include "ui/shell/form_tl.h"
 
 namespace tamarel {
@@ -99,6 +100,14 @@ TEST_F(MessageWindowTest, ProgressTitleCountsTheCards) {
     EXPECT_EQ(messages.Window()->windowTitle(),
               QString::fromStdString(std::string(texts.Text(480)).substr(0, 20) + "123"));
     messages.HideWaitMessage();
+}
+
+TEST_F(MessageWindowTest, TheFrameKeepsItsColourWhenTheColourSchemeIsApplied) {
+    messages.ShowGreeting();
+    const QColor frame = messages.Window()->palette().color(QPalette::Window);
+    ApplyColourSchemeToOpenWindows({0x00FFFFFF, 0x00FFFFFF, 0});
+    EXPECT_EQ(messages.Window()->palette().color(QPalette::Window), frame);
+    EXPECT_EQ(frame, QColor(168, 253, 191));
 }
 
 class GreetingTest : public testing::FormTLFixture {
