@@ -154,5 +154,25 @@ TEST_F(GreetingTest, TheTitleCarriesTheDateTheTimeAndTheGridsPosition) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tamarel   12.12.2026  00:00   3/12"));
 }
 
+TEST_F(GreetingTest, KeysInTheThemeListWaitForTheQuickTickAfterTheWaitMessage) {
+    WriteSettings(0);
+    folder.Write("DBEngl.tl", Db().theme("A").theme("B").theme("C").fileBytes());
+    auto form = Start();
+    form->DBGrid1->setFocus();
+    form->DBGrid1->SelectRow(0);
+    form->ShowWaitMessage(true);
+    EXPECT_FALSE(form->Timer2->isActive());
+    QTest::keyClick(form->DBGrid1, Qt::Key_Down);
+    form->ShowWaitMessage(false);
+    form->Messages().Window()->TimerMessTimer();  // its tick, 100 ms later
+    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_EQ(form->Timer2->interval(), Heartbeat::kQuickMs);
+    QTest::keyClick(form->DBGrid1, Qt::Key_Down);
+    EXPECT_EQ(form->DBGrid1->CurrentRow(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return form->Timer2->interval() == Heartbeat::kNormalMs; }));
+    QTest::keyClick(form->DBGrid1, Qt::Key_Down);
+    EXPECT_EQ(form->DBGrid1->CurrentRow(), 1);
+}
+
 }  // namespace
 }  // namespace tamarel
