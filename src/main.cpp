@@ -99,6 +99,7 @@ int main(int argc, char* argv[]) {
     };
     TForm_InpLC dialogs(state.settings, state.texts, [&state](int n) { return state.random.Below(n); }, playSound);
     TFormTL form(state, dialogs, playSound);
+    dialogs.SetWaitMessage([&form](bool shown) { form.ShowWaitMessage(shown); });
     form.InstallSessionEndHandlers();
     QObject::connect(&instance, &platform::SingleInstance::WakeRequested, &form, &TFormTL::WakeUp);
     if (state.databaseLoadFailed) return 0;

@@ -43,13 +43,16 @@ WriteOutcome Fail(DatabaseFileContext& context, const std::filesystem::path& fil
 
 // Writes the lines to `target`, which needs no comparison with the disk.
 WriteOutcome WriteLines(DatabaseFileContext& context, const std::filesystem::path& target) {
-    WaitMessage wait(context.dialogs);
     Database& db = context.db;
     if (db.Lines().empty()) {
         db.RebuildThemeList();
         db.AddThemeHeader("Noname", "Arial", false);
     }
-    DatabaseWrite write = WriteDatabaseFileAndFingerprint(target, db.Lines());
+    // The wait message is gone before a message about a failure comes up.
+    DatabaseWrite write = [&] {
+        WaitMessage wait(context.dialogs);
+        return WriteDatabaseFileAndFingerprint(target, db.Lines());
+    }();
     if (!write.ok()) return Fail(context, target, write.error);
     if (IsDatabasePath(context, target)) {
         db.SetFileOnDisk(write.fingerprint);
@@ -184,7 +187,10 @@ bool RestoreFrom(DatabaseFileContext& context, const std::filesystem::path& copy
                                   CandidateMessage(candidate, copy, context.texts));
         return false;
     }
-    LoadedDatabase loaded = ReadDatabaseFile(copy);
+    LoadedDatabase loaded = [&] {
+        WaitMessage wait(context.dialogs);
+        return ReadDatabaseFile(copy);
+    }();
     if (!loaded.ok()) {
         context.dialogs.ShowError(ReadErrorMessage(copy));
         return false;

@@ -63,6 +63,9 @@ void ApplyColourScheme(QWidget* window, const ColourScheme& scheme) {
 void ApplyColourSchemeToOpenWindows(const ColourScheme& scheme) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == QLatin1String("FormScrn")) continue;
+        // The message window takes the background for its text at every showing; its frame
+        // keeps its own colour.
+        if (window->objectName() == QLatin1String("FormMess")) continue;
         if (window->isVisible() || window->objectName() == QLatin1String("FormTL")) ApplyColourScheme(window, scheme);
     }
 }

@@ -12,7 +12,8 @@ struct ColourScheme {
     int previousBackground;  // what the last application set; 0 before the first
 };
 
-// Every visible top-level window except the about window ("FormScrn").
+// Every visible top-level window except the about window ("FormScrn") and the message window
+// ("FormMess").
 void ApplyColourSchemeToOpenWindows(const ColourScheme& scheme);
 
 // A window and its controls: edit fields, combo boxes and spin boxes always take the background;

@@ -19,6 +19,7 @@
 #include "model/shell/user_dialogs.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
+#include "ui/prompter/message_window.h"
 #include "ui/shell/form_scrn.h"
 #include "ui/shell/text_edge.h"
 #include "ui/shell/virtual_keys.h"
@@ -40,12 +41,17 @@ QString PathText(const std::filesystem::path& path) { return QString::fromStdStr
 }  // namespace
 
 TFormTL::TFormTL(AppState& state, UserDialogs& dialogs, PlaySound playSound, QWidget* parent)
-    : QMainWindow(parent), state_(state), dialogs_(dialogs), playSound_(std::move(playSound)) {
+    : QMainWindow(parent),
+      state_(state),
+      dialogs_(dialogs),
+      playSound_(std::move(playSound)),
+      heartbeat_(state.clock) {
     setObjectName(QStringLiteral("FormTL"));
     setWindowTitle(QStringLiteral("Tamarel"));
     BuildControls();
     BuildCommands();
     WireLearningGrid();
+    WireMessageWindow();
     resize(550, kMinimumHeight);
     state_.db.SetViews(this);
     FormCreate();
@@ -57,8 +63,10 @@ void TFormTL::FormCreate() {
     state_.demoMode = state_.commandLine.demoMode;
     RunStartupSequence();
     ApplyColourScheme();
-    Timer2->start();
     if (state_.demoMode && !LoadDemonstrationScript()) state_.demoMode = false;
+    heartbeat_.SetDemoMode(state_.demoMode, DemoStepIntervalMs(state_.commandLine.demoStepParameter));
+    heartbeat_.Start();
+    SyncSecondaryTimer();
     if (state_.commandLine.hasTimerParameter) {
         // Started for the prompter: stay out of sight until the prompter shows itself.
         move(x(), kOffScreenTop);
@@ -93,7 +101,12 @@ void TFormTL::RunStartupSequence() {
     PlaceFromSettings();
     if (playSound_) playSound_('1');
     if (state_.databasePath.has_parent_path()) QDir::setCurrent(PathText(state_.databasePath.parent_path()));
+    // Another database opened from the menu: the wait message while it loads, unless the
+    // greeting is showing (a wait message would close it).
+    const bool waitMessage = !state_.firstActivationPending && !messages_->Visible();
+    if (waitMessage) dialogs_.ShowWaitMessage(true);
     StartupLoad load = LoadDatabaseAtStartup(state_.db, state_.databasePath, state_.files, dialogs_);
+    if (waitMessage) dialogs_.ShowWaitMessage(false);
     state_.databasePath = load.databasePath;
     state_.databaseLoadFailed = load.loadFailed;
     state_.db.SelectThemeRow(0);
@@ -126,6 +139,9 @@ void TFormTL::FormActivate() {
         return;
     }
     LoadLanguage(-1);
+    // The message window stays above the main window also where the desktop does not keep
+    // windows on top.
+    if (messages_->Visible()) messages_->Window()->raise();
     if (!state_.firstActivationPending) return;
     ApplyColourScheme();
     setMinimumSize(kMinimumWidth, kMinimumHeight);
@@ -154,6 +170,7 @@ void TFormTL::Timer1Timer() {
     if (++startupTicks_ <= greetingTicks_) return;
     Timer1->stop();
     if (FormScrn) FormScrn->close();
+    messages_->CloseMessageWindow();
     if (state_.demoMode) state_.startupPending = false;
     if (state_.startupPending && !state_.commandLine.hasTimerParameter) {
         if (auto message = TakeFirstStartMessage(std::filesystem::current_path())) {
@@ -182,19 +199,34 @@ void TFormTL::Timer1Timer() {
 }
 
 void TFormTL::Timer2Timer() {
+    TickDuties duties;
     // At the first start with an empty database, offer the web page that explains how to begin.
-    if (state_.db.ThemeCount() == 0 && state_.startupPending && !QApplication::activeModalWidget()) {
+    duties.emptyDatabaseQuestion = [this] {
+        if (state_.db.ThemeCount() != 0 || !state_.startupPending ||
+            QApplication::activeModalWidget())
+            return;
         state_.startupPending = false;
         const auto& entries = state_.texts.Block(300, 0);
         const std::string caption = entries.empty() ? std::string() : entries[std::min<std::size_t>(5, entries.size() - 1)];
         if (dialogs_.AskQuestion(caption, Text(kEmptyDatabaseQuestion), QuestionButtons::YesNoYesFocused) == Answer::Yes)
             OpenWithDesktop(state_.files.webHelp);
-    }
-    if (updateCountdown_ > 0 && --updateCountdown_ <= kUpdateCloseAt) {
-        updateCountdown_ = 0;
-        closingByProgram_ = true;
-        close();
-    }
+    };
+    duties.closeCountdown = [this] {
+        if (updateCountdown_ > 0 && --updateCountdown_ <= kUpdateCloseAt) {
+            updateCountdown_ = 0;
+            closingByProgram_ = true;
+            close();
+        }
+    };
+    duties.closeCountdownRunning = [this] { return updateCountdown_ > 0; };
+    duties.showTitle = [this](const std::string& title) { setWindowTitle(FromBytes(title)); };
+    duties.freeClosedMessageWindow = [this] {
+        if (messages_->Exists() && !messages_->Visible()) messages_->CloseMessageWindow();
+    };
+    // A duty that asks something holds the tick until the answer comes.
+    Timer2->stop();
+    heartbeat_.Tick(duties);
+    SyncSecondaryTimer();
 }
 
 std::string TFormTL::Text(int key) const { return std::string(state_.texts.Text(key)); }
@@ -231,6 +263,7 @@ void TFormTL::PlaceFromSettings() {
 }
 
 void TFormTL::closeEvent(QCloseEvent* event) {
+    messages_->CloseMessageWindow();
     const bool byUser = !closingByProgram_;
     closingByProgram_ = false;
     // The card in training keeps the answers given: they are written before the database is.

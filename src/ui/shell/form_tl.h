@@ -8,6 +8,7 @@
 // form_tl_commands.cpp  the commands: menus, tool bar, pop-up menus and their handlers
 // form_tl_files.cpp     the database file commands, closing the database, the session's end
 // form_tl_editing.cpp   the commands that change the vocabulary
+// form_tl_messages.cpp  the greeting, the wait message, the secondary timer and the title
 #pragma once
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include <QMainWindow>
 
 #include "model/database/database.h"
+#include "model/prompter/heartbeat.h"
 #include "model/shell/app_state.h"
 #include "ui/database/card_list.h"
 #include "ui/database/theme_list.h"
@@ -42,6 +44,8 @@ class QWidget;
 
 namespace tamarel {
 
+class InputLockFilter;
+class MessageWindow;
 class NotesPanel;
 class TFormScrn;
 class UserDialogs;
@@ -63,6 +67,14 @@ public:
 
     // Another copy of the program was started: come to the front.
     void WakeUp();
+
+    // The wait message around lengthy work (the input dialog hands it here): shown, or closed
+    // a moment later.
+    void ShowWaitMessage(bool shown);
+    // The greeting, the wait message and the progress window of export and import.
+    MessageWindow& Messages() { return *messages_; }
+    // The secondary timer's logic: the input lock, the interval, the clock in the title.
+    Heartbeat& SecondaryTimer() { return heartbeat_; }
 
     // Applies the language file of `language` (-1: the current one) to every caption, hint,
     // shortcut and message text; `shortcutsOff` loads the texts without any shortcut.
@@ -227,7 +239,7 @@ private:
     void RunStartupSequence();
     void FormActivate();
     void Timer1Timer();
-    void Timer2Timer();
+    void Timer2Timer();  // the duties of the secondary timer, in their order
     void ShowCounters();
     void PlaceFromSettings();
     bool CloseQuery(bool requestedByUser);
@@ -268,8 +280,15 @@ private:
     bool CloseDatabase();
     void EndSessionWithoutAsking();
 
+    // form_tl_messages.cpp
+    void WireMessageWindow();
+    void ShowGreeting();
+    // Timer2 takes the heartbeat's interval and state.
+    void SyncSecondaryTimer();
+    // The title with the date, the time and `suffix` (the learning grid's position).
+    void SetTitleSuffix(const QString& suffix);
+
     // Steps whose windows come later; each does nothing yet.
-    void ShowGreeting() {}            // greeting window with a line of the sample file
     void ImportFirstStartExchangeFile() {}  // database path + "s"
     void CheckPendingUpdateFile() {}  // database path with "uf" in place of its last two characters
     bool LoadDemonstrationScript() { return false; }
@@ -277,6 +296,9 @@ private:
     AppState& state_;
     UserDialogs& dialogs_;
     PlaySound playSound_;
+    Heartbeat heartbeat_;
+    MessageWindow* messages_ = nullptr;
+    InputLockFilter* inputLock_ = nullptr;
     TFormScrn* FormScrn = nullptr;
     NotesPanel* notesPanel_ = nullptr;  // PanelNotes with MemoNotes
     std::map<std::string, QAction*> commands_;  // actions and menu items by name

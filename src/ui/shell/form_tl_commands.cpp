@@ -21,6 +21,7 @@
 #include "ui/shell/colour_scheme.h"
 #include "ui/shell/form_scrn.h"
 #include "ui/shell/form_sizes.h"
+#include "ui/prompter/message_window.h"
 #include "ui/shell/form_tl.h"
 #include "ui/shell/place_dialog.h"
 #include "ui/shell/symbol_icon.h"
@@ -400,8 +401,6 @@ void TFormTL::ActionStdExecute() {
     if (choice.moves) move(choice.rect.left, choice.rect.top);
 }
 
-void TFormTL::NM_HelloClick() { ShowGreeting(); }
-
 void TFormTL::NM_UpdateTLClick() {
     if (!state_.demoMode) {
         std::string caption =
@@ -421,7 +420,7 @@ void TFormTL::NM_UpdateTLClick() {
 }
 
 void TFormTL::NM_AboutPGClick() {
-    dialogs_.ShowWaitMessage(false);
+    messages_->CloseMessageWindow();
     if (!FormScrn)
         FormScrn = new TFormScrn(
             state_, [this](const std::filesystem::path& page) { OpenWithDesktop(page); }, this);

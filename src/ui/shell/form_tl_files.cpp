@@ -18,6 +18,7 @@
 #include "model/shell/file_filters.h"
 #include "model/shell/file_io.h"
 #include "platform/termination_signals.h"
+#include "ui/prompter/message_window.h"
 #include "ui/shell/file_dialog_filters.h"
 #include "ui/shell/form_tl.h"
 #include "ui/shell/text_edge.h"
@@ -183,7 +184,7 @@ void TFormTL::CheckDatabaseFiles() {
 bool TFormTL::CloseDatabase() {
     if (sessionEnded_) return true;  // saved without asking already
     QWidget* hadFocus = focusWidget() == DBGrid2 ? static_cast<QWidget*>(DBGrid2) : DBGrid1;
-    dialogs_.ShowWaitMessage(false);
+    messages_->CloseMessageWindow();
     // A question is open: a due safety copy is made without asking another one.
     const QuestionMode mode =
         QApplication::activeModalWidget() && state_.db.ChangedSinceSafetyCopy()
@@ -210,7 +211,7 @@ void TFormTL::InstallSessionEndHandlers() {
 void TFormTL::EndSessionWithoutAsking() {
     if (sessionEnded_) return;
     sessionEnded_ = true;
-    dialogs_.ShowWaitMessage(false);
+    messages_->CloseMessageWindow();
     WriteSettingsFile();
     DatabaseFileContext context = FileContext();
     if (SaveAtSessionEnd(context, state_.databaseLoadFailed, {}) == SessionEndOutcome::Lost)

@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "ui/database/notes_panel.h"
+#include "ui/prompter/message_window.h"
 #include "ui/shell/form_tl.h"
 #include "ui/shell/text_edge.h"
 
@@ -89,10 +90,7 @@ void TFormTL::WireLearningGrid() {
     };
     host.SelectCard = [this](int row) { DBGrid2->SelectRow(row); };
     host.ShowCurrentCard = [this] { ShowCurrentCard(); };
-    host.SetTitleSuffix = [this](const QString& suffix) {
-        setWindowTitle(suffix.isEmpty() ? QStringLiteral("Tamarel")
-                                        : QStringLiteral("Tamarel  ") + suffix);
-    };
+    host.SetTitleSuffix = [this](const QString& suffix) { SetTitleSuffix(suffix); };
     host.PlaySound = [this](char code) {
         if (playSound_) playSound_(code);
     };
@@ -121,6 +119,7 @@ void TFormTL::ShowTrainingLayout(bool training) {
         "RealCorrectionClick", "NM_SelectAllClick",  "ActionPodkid",     "ActionBook",
         "NM_RussianClick",     "NM_EnglishClick",    "NM_UkranianClick", "ActionCorr",
         "ActionDct1"};
+    if (!training) messages_->CloseMessageWindow();
     ToolBar1->setVisible(!training);
     DBGrid1->parentWidget()->setVisible(!training);
     if (training) PanelNotes->hide();

@@ -405,5 +405,31 @@ TEST_F(DatabaseSavingTest, DemoModeTouchesNoFile) {
     EXPECT_EQ(db.ThemeNameAt(0), "Demo");
 }
 
+TEST_F(DatabaseSavingTest, LengthyFileWorkShowsTheWaitMessage) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    } cases[] = {
+        {"save",
+         [&] {
+             Edit("Changed");
+             Save();
+         }},
+        {"restore",
+         [&] {
+             folder.Write("Mine.tlS", kSafetyCopy);
+             dialogs.answers = {Answer::Yes};
+             SaveOrCopy(context, kRestoreCopyCommand, QuestionMode::Ask, true);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(kVersion0);
+        dialogs.waitMessagesShown = 0;
+        c.run();
+        EXPECT_GE(dialogs.waitMessagesShown, 1);
+    }
+}
+
 }  // namespace
 }  // namespace tamarel

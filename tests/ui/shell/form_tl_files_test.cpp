@@ -333,6 +333,16 @@ TEST_F(FormTLFilesTest, RecentListReopensTheFirstDatabase) {
     EXPECT_FALSE(Recent(1)->isVisible());
 }
 
+TEST_F(FormTLFilesTest, AnotherDatabaseLoadsUnderTheWaitMessage) {
+    const fs::path other = folder.Write("Other.tl", kOther);
+    form = Start();
+    EXPECT_EQ(dialogs.waitMessagesShown, 0);  // not at start: the greeting may be showing
+    Choose(other);
+    form->Command("nmOpenBase")->trigger();
+    ASSERT_EQ(ThemeShown(), "Other");
+    EXPECT_GT(dialogs.waitMessagesShown, 0);
+}
+
 TEST_F(FormTLFilesTest, SaveIntoAReadOnlyFolderSaysSoAndKeepsSaveEnabled) {
     form = Start();
     Edit("Unsaved");
