@@ -418,7 +418,9 @@ TEST_F(DatabaseSavingTest, LengthyFileWorkShowsTheWaitMessage) {
         {"restore",
          [&] {
              folder.Write("Mine.tlS", kSafetyCopy);
+             // The save before left a dated copy, so restore offers a list: the safety copy first.
              dialogs.answers = {Answer::Yes};
+             dialogs.choices = {0};
              SaveOrCopy(context, kRestoreCopyCommand, QuestionMode::Ask, true);
          }},
     };
