@@ -286,6 +286,10 @@ QMenu* TFormTL::Menu(const std::string& name) const {
 // ---- language ----
 
 void TFormTL::LoadLanguage(int language, bool shortcutsOff) {
+    // Training keeps every menu shortcut off, also when the window is activated again after a
+    // message: the grid takes the keys of the answers, and no command may change the database
+    // under the card in training.
+    if (StringGrid1 && StringGrid1->Training()) shortcutsOff = true;
     if (language >= 0) state_.settings.interfaceLanguage = language;
     CheckLanguageItem();
     LanguageLoadOptions options;
@@ -306,7 +310,8 @@ void TFormTL::CheckLanguageItem() {
 }
 
 void TFormTL::ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsOff) {
-    const std::string_view states[] = {"outside the training display",
+    const bool training = StringGrid1 && StringGrid1->Training();
+    const std::string_view states[] = {training ? "training display" : "outside the training display",
                                        state_.settings.automaticComments ? "automatic comments on" : "automatic comments off",
                                        state_.settings.columnSwap ? "column swap on" : "column swap off",
                                        "prompter running"};

@@ -15,6 +15,8 @@ public:
         std::string caption;
         std::string text;
         QuestionButtons buttons = QuestionButtons::YesNoYesFocused;  // of a question
+        bool answer = false;  // the right answer after a choice in the learning grid
+        bool wrong = false;   // of an answer: the choice was wrong
     };
 
     std::deque<Answer> answers;             // consumed by AskQuestion; No when empty
@@ -33,6 +35,10 @@ public:
     }
     void ShowMessageText(std::string_view caption, std::string_view text) override {
         messages.push_back({std::string(caption), std::string(text)});
+    }
+    void ShowAnswerMessage(std::string_view caption, std::string_view text, bool wrong) override {
+        messages.push_back({std::string(caption), std::string(text),
+                            QuestionButtons::YesNoYesFocused, true, wrong});
     }
     std::optional<std::string> AskText(std::string_view caption, std::string_view prompt,
                                        std::string_view, bool) override {
