@@ -42,6 +42,7 @@ struct CommandDef {
 };
 
 constexpr int kCannotOpenText = 700;  // followed by the file name
+constexpr int kEnterInTrainingKey = 46;  // the Enter command's caption and key while training
 
 const Handler kNotBuiltYet = nullptr;  // present with caption and shortcut; does nothing yet
 
@@ -324,7 +325,10 @@ void TFormTL::ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsO
         const std::string name(target.control);
         const QString text = FromBytes(state_.texts.Text(target.key));
         if (target.role == LanguageRole::Shortcut) {
-            if (QAction* action = Command(name))
+            // In training the Enter command keeps its key, which leaves training from anywhere.
+            if (QAction* action = Command(name); action && training && target.key == kEnterInTrainingKey)
+                action->setShortcut(KeySequenceOf(state_.texts.KeptShortcut(target.key)));
+            else if (action)
                 action->setShortcut(shortcutsOff ? QKeySequence() : KeySequenceOf(state_.texts.Shortcut(target.key)));
         } else if (target.role == LanguageRole::Caption) {
             if (QAction* action = Command(name)) action->setText(text);

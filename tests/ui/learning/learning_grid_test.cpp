@@ -161,6 +161,24 @@ TEST_F(LearningGridTest, ClosingTheWindowWhileTrainingKeepsTheAnswers) {
     EXPECT_EQ(Tag(0, tags::kErrors), "3");
 }
 
+TEST_F(LearningGridTest, EnterOrEscLeavesAFinishedCardWhoseListIsOutOfView) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        OpenAndEnterCardList(Db().theme("Words").card("animals", {"dog", "Hund", "cat", "Katze"}));
+        Key(cards, Qt::Key_Return);
+        ChooseByKeys(RightRow());
+        ChooseByKeys(RightRow());
+        // Every row asked: the card list, out of view, has the keys.
+        ASSERT_TRUE(grid->Training());
+        ASSERT_EQ(QApplication::focusWidget(), cards);
+        Key(cards, key);
+        EXPECT_FALSE(grid->Training());
+        EXPECT_EQ(QApplication::focusWidget(), cards);
+        EXPECT_EQ(Tag(0, tags::kPassed), "1");
+        EXPECT_TRUE(dialogs.questions.empty());
+    }
+}
+
 TEST_F(LearningGridTest, CardsWithoutRowsAreNotTrained) {
     OpenAndEnterCardList(Db().theme("Empty").card("nothing"));
     Key(cards, Qt::Key_Return);
@@ -206,6 +224,7 @@ TEST_F(LearningGridTest, MenuShortcutsRestDuringTrainingAndComeBackAfter) {
     Key(cards, Qt::Key_Return);
     ASSERT_TRUE(grid->Training());
     EXPECT_EQ(enter->text(), text(46));
+    EXPECT_FALSE(enter->shortcut().isEmpty());  // the one key left: it leaves training
     // F4 is the swap command's shortcut; in training the key does nothing.
     Key(grid, Qt::Key_F4);
     EXPECT_FALSE(state.settings.columnSwap);
