@@ -105,17 +105,19 @@ void LearningGrid::LeaveTraining() {
     RecordCard();
     training_ = false;
     setStyleSheet(QString());
-    if (host.ShowTrainingLayout) host.ShowTrainingLayout(false);
-    if (session_.RunGoing()) session_.ShowRunSummary();
-    session_.Reset();
-    trainedCard_ = -1;
-    if (host.SetTitleSuffix) host.SetTitleSuffix(QString());
     topWord_->setFont(browseWordFont_);
     topWord_->SetColour(kQuestionNavy);
     topWord_->setMinimumHeight(kBrowseWordHeight);
     topWord_->setMaximumHeight(QWIDGETSIZE_MAX);
-    if (host.ReloadLanguage) host.ReloadLanguage();
+    if (host.ShowTrainingLayout) host.ShowTrainingLayout(false);
+    // The run summary opens over the browse display, not over the last question.
     ShowCard();
+    ShowDirection();
+    if (session_.RunGoing()) session_.ShowRunSummary();
+    session_.Reset();
+    trainedCard_ = -1;
+    if (host.SetTitleSuffix) host.SetTitleSuffix(QString());
+    if (host.ReloadLanguage) host.ReloadLanguage();
     if (host.ShowCurrentCard) host.ShowCurrentCard();
     if (host.FocusCardList) host.FocusCardList();
     // Until the user moves in the card list, the label says which way the columns go.

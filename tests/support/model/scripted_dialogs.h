@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     std::vector<Shown> questions;
     std::vector<Shown> messages;
     int waitMessagesShown = 0;
+    // Runs while a message shows, before it is recorded: what the user sees behind it.
+    std::function<void(const Shown&)> whileShown;
 
     Answer AskQuestion(std::string_view caption, std::string_view question,
                        QuestionButtons buttons) override {
@@ -35,6 +38,7 @@ public:
     }
     void ShowMessageText(std::string_view caption, std::string_view text) override {
         messages.push_back({std::string(caption), std::string(text)});
+        if (whileShown) whileShown(messages.back());
     }
     void ShowAnswerMessage(std::string_view caption, std::string_view text, bool wrong) override {
         messages.push_back({std::string(caption), std::string(text),

@@ -120,8 +120,16 @@ TEST_F(LearningGridTest, WholeCardRunByClicksWritesEveryCardAndShowsTheSummary) 
     ASSERT_TRUE(grid->Training());
     const int second = state.db.CurrentCardRow();
     EXPECT_NE(second, first);
+    // The summary opens over the browse display.
+    bool browseBehind = false;
+    dialogs.whileShown = [&](const ScriptedDialogs::Shown& shown) {
+        if (shown.caption == "Verbs")
+            browseBehind = !grid->isColumnHidden(1) && form->LabelTopWord->Text() != "to go" &&
+                           form->LabelTopWord->Text() != "to be";
+    };
     ChooseByClick(RowOf(second == 0 ? "haben" : "sehen"));
     EXPECT_FALSE(grid->Training());
+    EXPECT_TRUE(browseBehind);
     EXPECT_EQ(Tag(first, tags::kPassed), "1");
     EXPECT_EQ(Tag(first, tags::kErrors), "");
     EXPECT_EQ(Tag(second, tags::kPassed), "1");
