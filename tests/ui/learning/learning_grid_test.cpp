@@ -187,6 +187,28 @@ TEST_F(LearningGridTest, EnterOrEscLeavesAFinishedCardWhoseListIsOutOfView) {
     }
 }
 
+TEST_F(LearningGridTest, OpeningAnotherDatabaseWhileTrainingRecordsTheCardWhereItBelongs) {
+    OpenAndEnterCardList(
+        Db().theme("Words").card("animals", {"dog", "Hund", "cat", "Katze", "cow", "Kuh"}));
+    // The other database has a card on the very same line.
+    const std::filesystem::path other = folder.path() / "Other.tl";
+    folder.Write("Other.tl", Db().theme("Other")
+                                 .card("colours", {"red", "rot", "blue", "blau", "green", "gruen"})
+                                 .fileBytes());
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Training());
+    ChooseByKeys(WrongRow());
+    form->ChooseDatabaseFile = [other](bool) { return QString::fromStdString(other.string()); };
+    dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+    form->Command("nmOpenBaseClick")->trigger();
+    EXPECT_FALSE(grid->Training());
+    ASSERT_EQ(state.databasePath, other);
+    EXPECT_EQ(Tag(0, tags::kDate), "");
+    form->Command("nmCtrlS")->trigger();
+    EXPECT_EQ(folder.Read("Other.tl").find("\r\nД:26"_cp1251), std::string::npos);
+    EXPECT_NE(folder.Read("DBEngl.tl").find("\r\nО:3\r\n"_cp1251), std::string::npos);
+}
+
 TEST_F(LearningGridTest, CardsWithoutRowsAreNotTrained) {
     OpenAndEnterCardList(Db().theme("Empty").card("nothing"));
     Key(cards, Qt::Key_Return);
