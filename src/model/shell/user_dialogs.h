@@ -42,8 +42,8 @@ public:
 
     // The right answer after a choice in the learning grid: its first line bold, the whole text
     // red when the choice was `wrong`. Where no such look is possible it is a plain message.
-    virtual void ShowAnswerMessage(std::string_view caption, std::string_view text, bool wrong) {
-        (void)wrong;
+    virtual void ShowAnswerMessage(std::string_view caption, std::string_view text,
+                                   bool /*wrong*/) {
         ShowMessageText(caption, text);
     }
 
