@@ -41,6 +41,13 @@ public:
 
     void ShowError(std::string_view text) { ShowMessageText(kErrorCaption, text); }
 
+    // The right answer after a choice in the learning grid: its first line bold, the whole text
+    // red when the choice was `wrong`. Where no such look is possible it is a plain message.
+    virtual void ShowAnswerMessage(std::string_view caption, std::string_view text,
+                                   bool /*wrong*/) {
+        ShowMessageText(caption, text);
+    }
+
     // Single-line input starting from `initial`; nothing when the user cancels.
     // `password` shows "*" for every character.
     virtual std::optional<std::string> AskText(std::string_view caption, std::string_view prompt,

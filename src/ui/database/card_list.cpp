@@ -135,6 +135,13 @@ void CardList::Left() {
 }
 
 void CardList::Escape() {
+    // In the training display the lists are out of view: Esc leaves training as it does in the
+    // grid, rather than sending the focus to a theme list nobody sees, where a second Esc
+    // would close the program.
+    if (themes_ && !themes_->isVisible()) {
+        emit TrainingRequested(false);
+        return;
+    }
     if (themes_) themes_->setFocus(Qt::OtherFocusReason);
 }
 

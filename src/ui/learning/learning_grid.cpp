@@ -2,6 +2,7 @@
 #include "ui/learning/learning_grid.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QFrame>
 #include <QHeaderView>
@@ -21,6 +22,11 @@ namespace tamarel {
 namespace {
 constexpr int kFirstSideTitle = 182;
 constexpr int kSecondSideTitle = 183;
+constexpr int kForeignNativeText = 400;
+constexpr int kNativeForeignText = 401;
+constexpr int kHalvesMargin = 8;    // two halves leave this much of the grid width
+constexpr int kColumnEdgeZone = 3;  // pixels either side of column 0's edge where a drag starts
+constexpr int kLeastColumnWidth = 20;
 constexpr int kRowsWithoutScrollBar = 20;
 constexpr int kMinimumWindowHeight = 455;  // the main window's least height: font sizes scale to it
 const QColor kAnsweredTeal(0, 128, 128);
@@ -42,7 +48,8 @@ LearningGrid::LearningGrid(AppState& state, UserDialogs& dialogs, MarkedTextLabe
     setObjectName(QStringLiteral("StringGrid1"));
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(false);
     setFocusPolicy(Qt::ClickFocus);
     setCursor(Qt::PointingHandCursor);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -100,7 +107,16 @@ void LearningGrid::ShowCard() {
 
 void LearningGrid::ToggleColumnSwap() {
     state_.settings.columnSwap = !state_.settings.columnSwap;
-    if (!training_) ShowCard();
+    if (training_) return;
+    ShowCard();
+    ShowDirection();
+}
+
+void LearningGrid::ShowDirection() {
+    MarkedTextSettings settings = topWord_->Settings();
+    settings.charset = kNativeCharset;
+    topWord_->SetSettings(settings);
+    topWord_->SetText(Text(state_.settings.columnSwap ? kNativeForeignText : kForeignNativeText));
 }
 
 void LearningGrid::FillCells() {
@@ -115,6 +131,7 @@ void LearningGrid::FillCells() {
     setColumnHidden(1, training_);
     setVerticalScrollBarPolicy(dataRows > kRowsWithoutScrollBar ? Qt::ScrollBarAlwaysOn
                                                                 : Qt::ScrollBarAlwaysOff);
+    SetColumnWidths();
     MarkedTextSettings settings = delegate_->Settings();
     settings.training = training_;
     settings.oneRowCard = dataRows == 1;
@@ -184,8 +201,31 @@ void LearningGrid::SetRowHeights() {
     delegate_->SetSettings(settings);
 }
 
+void LearningGrid::SetColumnWidths() {
+    const int client = viewport()->width();
+    if (training_) {
+        setColumnWidth(0, client);
+        return;
+    }
+    if (widenedColumn_ > 0) {
+        const int first = std::clamp(widenedColumn_, kLeastColumnWidth,
+                                     std::max(kLeastColumnWidth, client - kLeastColumnWidth));
+        setColumnWidth(0, first);
+        setColumnWidth(1, std::max(kLeastColumnWidth, client - first));
+        return;
+    }
+    const int half = std::max(kLeastColumnWidth, (width() - kHalvesMargin) / 2);
+    setColumnWidth(0, half);
+    setColumnWidth(1, half);
+}
+
+bool LearningGrid::NearColumnEdge(int x) const {
+    return !training_ && std::abs(x - columnWidth(0)) <= kColumnEdgeZone;
+}
+
 void LearningGrid::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
+    SetColumnWidths();
     if (training_) SetRowHeights();
 }
 

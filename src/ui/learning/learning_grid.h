@@ -50,6 +50,8 @@ struct LearningGridHost {
     std::function<void(const std::string& name)> RunCommand;
     // A card without rows opens in the editing state; false while editing cannot start.
     std::function<bool()> StartEditing;
+    // The language file is read again with shortcuts on: they were off during training.
+    std::function<void()> ReloadLanguage;
 };
 
 class LearningGrid : public QTableWidget {
@@ -67,6 +69,8 @@ class LearningGrid : public QTableWidget {
     void ShowCard();
     // F4: the sides of the rows change columns.
     void ToggleColumnSwap();
+    // The word label names the direction of the columns ("foreign - native" or the reverse).
+    void ShowDirection();
 
     // ---- training ----
     bool Training() const { return training_; }
@@ -96,6 +100,10 @@ class LearningGrid : public QTableWidget {
     void FillCells();
     void PaintStates();
     void SetRowHeights();
+    // Outside training two halves, or column 0 as wide as the user dragged it; in training
+    // the one column spans the grid.
+    void SetColumnWidths();
+    bool NearColumnEdge(int x) const;
     QFont CellFont(std::string_view text) const;
     int CellCharset(std::string_view text) const;
     void ShowTitleSuffix();
@@ -111,6 +119,8 @@ class LearningGrid : public QTableWidget {
     void AfterCheck();
     void TimeTick();
     void SelectRow(int row);
+    // The mouse in the top (-1) or bottom (1) edge zone: the selection moves one page.
+    void PageStep(int direction);
 
     AppState& state_;
     UserDialogs& dialogs_;
@@ -128,7 +138,9 @@ class LearningGrid : public QTableWidget {
     int timeTick_ = 0;
     bool messageOpen_ = false;
     long trainedCard_ = -1;
-    QFont browseWordFont_;  // the word label's font outside training
+    QFont browseWordFont_;   // the word label's font outside training
+    int widenedColumn_ = 0;  // column 0's width as the user dragged it; 0 = halves
+    bool columnDrag_ = false;
 };
 
 }  // namespace tamarel

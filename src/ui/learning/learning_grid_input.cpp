@@ -139,7 +139,10 @@ void LearningGrid::keyReleaseEvent(QKeyEvent* event) {
 
 void LearningGrid::mousePressEvent(QMouseEvent* event) {
     if (!training_) {
-        QTableWidget::mousePressEvent(event);
+        // Column 0's right edge may be dragged; the width stays when the grid changes size.
+        columnDrag_ =
+            event->button() == Qt::LeftButton && NearColumnEdge(event->position().toPoint().x());
+        if (!columnDrag_) QTableWidget::mousePressEvent(event);
         return;
     }
     if (event->button() != Qt::LeftButton) return;
@@ -150,16 +153,37 @@ void LearningGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void LearningGrid::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
     if (!training_) {
+        if (columnDrag_) {
+            widenedColumn_ = at.x();
+            SetColumnWidths();
+            return;
+        }
+        viewport()->setCursor(NearColumnEdge(at.x()) ? Qt::SplitHCursor : Qt::PointingHandCursor);
         QTableWidget::mouseMoveEvent(event);
         return;
     }
-    const int row = rowAt(event->position().toPoint().y());
+    // In the edge zones (a third of a row high) the selection pages through a long card.
+    const int zone = rowHeight(0) / 3;
+    if (at.y() < zone) {
+        PageStep(-1);
+        return;
+    }
+    if (at.y() >= viewport()->height() - zone) {
+        PageStep(1);
+        return;
+    }
+    const int row = rowAt(at.y());
     if (row >= 0 && row != currentRow()) SelectRow(row);
 }
 
 void LearningGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (training_) return;
+    if (columnDrag_) {
+        columnDrag_ = false;
+        widenedColumn_ = columnWidth(0);
+    }
     QTableWidget::mouseReleaseEvent(event);
     // Outside training the grid only shows the card: a click hands the focus back to the list.
     if (event->button() == Qt::LeftButton && host.FocusCardList) host.FocusCardList();

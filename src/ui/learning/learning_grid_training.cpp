@@ -23,6 +23,10 @@ namespace {
 constexpr int kInfoCaption = 405;
 constexpr int kLongestTimeLimit = 99;  // seconds
 constexpr int kClickGuardMs = 200;     // a click this soon after the start is not an answer
+// The word label: tall in training, shorter when the transcription line stands under it.
+constexpr int kTrainingWordHeight = 68;
+constexpr int kTrainingWordHeightWithPhone = 50;
+constexpr int kBrowseWordHeight = 24;
 const QColor kQuestionNavy(0, 0, 128);
 }  // namespace
 
@@ -87,6 +91,7 @@ void LearningGrid::EnterTrainingDisplay() {
     browseWordFont_ = topWord_->font();
     if (host.ShowTrainingLayout) host.ShowTrainingLayout(true);
     setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
+    viewport()->setCursor(Qt::PointingHandCursor);
     buttonX_->show();
     timeLimit_->start();
 }
@@ -100,16 +105,23 @@ void LearningGrid::LeaveTraining() {
     RecordCard();
     training_ = false;
     setStyleSheet(QString());
+    topWord_->setFont(browseWordFont_);
+    topWord_->SetColour(kQuestionNavy);
+    topWord_->setMinimumHeight(kBrowseWordHeight);
+    topWord_->setMaximumHeight(QWIDGETSIZE_MAX);
     if (host.ShowTrainingLayout) host.ShowTrainingLayout(false);
+    // The run summary opens over the browse display, not over the last question.
+    ShowCard();
+    ShowDirection();
     if (session_.RunGoing()) session_.ShowRunSummary();
     session_.Reset();
     trainedCard_ = -1;
     if (host.SetTitleSuffix) host.SetTitleSuffix(QString());
-    topWord_->setFont(browseWordFont_);
-    topWord_->SetColour(kQuestionNavy);
-    ShowCard();
+    if (host.ReloadLanguage) host.ReloadLanguage();
     if (host.ShowCurrentCard) host.ShowCurrentCard();
     if (host.FocusCardList) host.FocusCardList();
+    // Until the user moves in the card list, the label says which way the columns go.
+    ShowDirection();
 }
 
 void LearningGrid::RecordCard() {
@@ -144,6 +156,8 @@ bool LearningGrid::AskNextQuestion() {
     phonetic.setFamily(QStringLiteral("PhoneticTM"));
     phone_->setFont(phonetic);
     phone_->setVisible(!question.phone.empty());
+    topWord_->setFixedHeight(question.phone.empty() ? kTrainingWordHeight
+                                                    : kTrainingWordHeightWithPhone);
     phone_->setText(FromBytes(question.phone, 0));
     viewport()->update();
     return false;
@@ -154,6 +168,12 @@ void LearningGrid::SelectRow(int row) {
     setCurrentCell(std::clamp(row, 0, rowCount() - 1), 0);
 }
 
+void LearningGrid::PageStep(int direction) {
+    const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)));
+    SelectRow(currentRow() + direction * page);
+    ShowTitleSuffix();
+}
+
 void LearningGrid::ShowMessage(std::string_view caption, const std::string& text) {
     messageOpen_ = true;
     dialogs_.ShowMessageText(caption, text);
@@ -162,7 +182,10 @@ void LearningGrid::ShowMessage(std::string_view caption, const std::string& text
 
 void LearningGrid::ShowRightAnswer(const std::string& text, bool wrong) {
     if (!wrong && !state_.settings.automaticComments) return;
-    ShowMessage(wrong ? kErrorCaption : state_.texts.Text(kInfoCaption), text);
+    messageOpen_ = true;
+    dialogs_.ShowAnswerMessage(wrong ? kErrorCaption : state_.texts.Text(kInfoCaption), text,
+                               wrong);
+    messageOpen_ = false;
 }
 
 void LearningGrid::CheckAnswer(bool forced) {

@@ -350,6 +350,17 @@ void TForm_InpLC::SetHeader(std::string_view text, int pointSize) {
     LabelHead->setFont(font);
 }
 
+void TForm_InpLC::SetAnswerHeader(std::string_view text, bool wrong) {
+    const QStringList lines = Q(text).split(QLatin1Char('\n'));
+    QString html = QStringLiteral("<b>") + lines.front().toHtmlEscaped() + QStringLiteral("</b>");
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        html += QStringLiteral("<br>") + lines[i].toHtmlEscaped();
+    if (wrong)
+        html = QStringLiteral("<span style=\"color:#ff0000\">") + html + QStringLiteral("</span>");
+    LabelHead->setTextFormat(Qt::RichText);
+    LabelHead->setText(html);
+}
+
 void TForm_InpLC::PlaceOverActiveWindow() {
     // Like every dialog of the program: centred on the window the user works in, inside the
     // desktop even while the main window waits off screen for its first activation.
@@ -445,6 +456,12 @@ void TForm_InpLC::ShowMessageText(std::string_view caption, std::string_view tex
     ShowMessage(caption, text, MessageKind::Plain);
 }
 
+void TForm_InpLC::ShowAnswerMessage(std::string_view caption, std::string_view text, bool wrong) {
+    answerLook_ = wrong ? AnswerLook::Wrong : AnswerLook::Right;
+    ShowMessage(caption, text, MessageKind::Answer);
+    answerLook_ = AnswerLook::None;
+}
+
 void TForm_InpLC::ShowMessage(std::string_view caption, std::string_view text, MessageKind kind) {
     if (isVisible()) return;
     auto [shown, length] = WithLineBreaks(text);
@@ -470,6 +487,8 @@ void TForm_InpLC::ShowMessage(std::string_view caption, std::string_view text, M
                remembered ? settings_.textAreaHeight : kMinimumHeight + kTextAreaExtraHeight);
     } else {
         SetHeader(shown, PlainMessageFontSize(text));
+        if (answerLook_ != AnswerLook::None)
+            SetAnswerHeader(shown, answerLook_ == AnswerLook::Wrong);
     }
     bool lookUp = textAreaMessage_ && lookUp_;
     RunModal(lookUp ? Mode::LookUp : Mode::Message, true);
@@ -484,6 +503,7 @@ void TForm_InpLC::ShowMessage(std::string_view caption, std::string_view text, M
     }
     textAreaMessage_ = false;
     bb_OKey->setText(Q(texts_.Text(kOkCaptionText)));
+    LabelHead->setTextFormat(Qt::PlainText);
     SetHeader(shown, kHeaderPointSize);
     bb_Cancel->setVisible(true);
     RememberMessagePlace();

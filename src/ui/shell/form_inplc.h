@@ -69,6 +69,7 @@ class TForm_InpLC : public QDialog, public UserDialogs {
     Answer AskQuestion(std::string_view caption, std::string_view question,
                        QuestionButtons buttons) override;
     void ShowMessageText(std::string_view caption, std::string_view text) override;
+    void ShowAnswerMessage(std::string_view caption, std::string_view text, bool wrong) override;
     std::optional<std::string> AskText(std::string_view caption, std::string_view prompt,
                                        std::string_view initial, bool password) override;
     // The wait message belongs to the message window; it is handed on when one is set.
@@ -122,6 +123,8 @@ class TForm_InpLC : public QDialog, public UserDialogs {
     void RememberMessagePlace();
     void ApplyColours();
     void SetHeader(std::string_view text, int pointSize);
+    // The header of an answer message: the first line bold, all red when `wrong`.
+    void SetAnswerHeader(std::string_view text, bool wrong);
 
     void bb_OKeyClick();
     void bb_CancelClick();
@@ -148,6 +151,7 @@ class TForm_InpLC : public QDialog, public UserDialogs {
     Mode mode_ = Mode::Idle;
     bool placeOnShow_ = false;
     bool textAreaMessage_ = false;
+    enum class AnswerLook { None, Right, Wrong } answerLook_ = AnswerLook::None;
 
     // Card text being edited.
     int charset_ = 204;

@@ -43,6 +43,7 @@ struct CommandDef {
 };
 
 constexpr int kCannotOpenText = 700;  // followed by the file name
+constexpr int kEnterInTrainingKey = 46;  // the Enter command's caption and key while training
 
 const Handler kNotBuiltYet = nullptr;  // present with caption and shortcut; does nothing yet
 
@@ -287,6 +288,10 @@ QMenu* TFormTL::Menu(const std::string& name) const {
 // ---- language ----
 
 void TFormTL::LoadLanguage(int language, bool shortcutsOff) {
+    // Training keeps every menu shortcut off, also when the window is activated again after a
+    // message: the grid takes the keys of the answers, and no command may change the database
+    // under the card in training.
+    if (StringGrid1 && StringGrid1->Training()) shortcutsOff = true;
     if (language >= 0) state_.settings.interfaceLanguage = language;
     CheckLanguageItem();
     LanguageLoadOptions options;
@@ -307,7 +312,8 @@ void TFormTL::CheckLanguageItem() {
 }
 
 void TFormTL::ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsOff) {
-    const std::string_view states[] = {"outside the training display",
+    const bool training = StringGrid1 && StringGrid1->Training();
+    const std::string_view states[] = {training ? "training display" : "outside the training display",
                                        state_.settings.automaticComments ? "automatic comments on" : "automatic comments off",
                                        state_.settings.columnSwap ? "column swap on" : "column swap off",
                                        "prompter running"};
@@ -320,7 +326,10 @@ void TFormTL::ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsO
         const std::string name(target.control);
         const QString text = FromBytes(state_.texts.Text(target.key));
         if (target.role == LanguageRole::Shortcut) {
-            if (QAction* action = Command(name))
+            // In training the Enter command keeps its key, which leaves training from anywhere.
+            if (QAction* action = Command(name); action && training && target.key == kEnterInTrainingKey)
+                action->setShortcut(KeySequenceOf(state_.texts.KeptShortcut(target.key)));
+            else if (action)
                 action->setShortcut(shortcutsOff ? QKeySequence() : KeySequenceOf(state_.texts.Shortcut(target.key)));
         } else if (target.role == LanguageRole::Caption) {
             if (QAction* action = Command(name)) action->setText(text);

@@ -183,6 +183,9 @@ void TFormTL::CheckDatabaseFiles() {
 
 bool TFormTL::CloseDatabase() {
     if (sessionEnded_) return true;  // saved without asking already
+    // The card in training keeps its answers, written into the database it belongs to; the
+    // training of it must not go on over the lines of another database.
+    if (StringGrid1->Training()) StringGrid1->LeaveTraining();
     QWidget* hadFocus = focusWidget() == DBGrid2 ? static_cast<QWidget*>(DBGrid2) : DBGrid1;
     messages_->CloseMessageWindow();
     // A question is open: a due safety copy is made without asking another one.

@@ -13,6 +13,11 @@
 
 namespace tamarel {
 
+namespace {
+constexpr int kSwapBackKey = 42;  // the swap command's caption while the columns are swapped
+constexpr int kSwapKey = 43;
+}  // namespace
+
 void TFormTL::WireLists() {
     // The word label and the status bar follow the current card. Until the first activation
     // has shown the first card, there is no card to replace.
@@ -79,6 +84,7 @@ void TFormTL::ActionStatExecute() {
     const auto [first, last] = DBGrid1->SelectedRows();
     DBGrid1->setFocus();
     StringGrid1->Session().ShowThemeStatistics(first, last);
+    LoadLanguage(-1, false);
 }
 
 void TFormTL::WireLearningGrid() {
@@ -98,6 +104,7 @@ void TFormTL::WireLearningGrid() {
         if (QAction* command = Command(name); command && command->isEnabled()) command->trigger();
     };
     host.StartEditing = [this] { return StartCardEditing(); };
+    host.ReloadLanguage = [this] { LoadLanguage(-1, false); };
     TrainingSeams& seams = StringGrid1->Session().seams;
     seams.RetireLearnedCard = [this](long card, bool ask) { RetireLearnedCard(card, ask); };
     seams.RunWordOrder = [this](const std::vector<int>& cards) { RunWordOrder(cards); };
@@ -106,7 +113,11 @@ void TFormTL::WireLearningGrid() {
     connect(Command("pp_ShiftEnterClick"), &QAction::triggered, this,
             [this] { StringGrid1->RunTraining(true, false); });
     for (const char* swap : {"ActionNashi", "ToolButton_F4Click"})
-        connect(Command(swap), &QAction::triggered, StringGrid1, &LearningGrid::ToggleColumnSwap);
+        connect(Command(swap), &QAction::triggered, this, [this] {
+            StringGrid1->ToggleColumnSwap();
+            // The swap command's caption and hint say what it would do next.
+            ApplyLanguageTargets({kSwapBackKey, kSwapKey}, StringGrid1->Training());
+        });
 }
 
 void TFormTL::ShowTrainingLayout(bool training) {
@@ -121,6 +132,9 @@ void TFormTL::ShowTrainingLayout(bool training) {
         "ActionDct1"};
     if (!training) messages_->CloseMessageWindow();
     ToolBar1->setVisible(!training);
+    // Menu shortcuts are off while training: the keys belong to the answers. Leaving training
+    // reads the language file again, which brings them back.
+    if (training) LoadLanguage(-1, true);
     DBGrid1->parentWidget()->setVisible(!training);
     if (training) PanelNotes->hide();
     for (const char* name : kDataCommands) {

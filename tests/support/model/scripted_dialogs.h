@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
         std::string caption;
         std::string text;
         QuestionButtons buttons = QuestionButtons::YesNoYesFocused;  // of a question
+        bool answer = false;  // the right answer after a choice in the learning grid
+        bool wrong = false;   // of an answer: the choice was wrong
     };
 
     std::deque<Answer> answers;             // consumed by AskQuestion; No when empty
@@ -22,6 +25,8 @@ public:
     std::vector<Shown> questions;
     std::vector<Shown> messages;
     int waitMessagesShown = 0;
+    // Runs while a message shows, before it is recorded: what the user sees behind it.
+    std::function<void(const Shown&)> whileShown;
 
     Answer AskQuestion(std::string_view caption, std::string_view question,
                        QuestionButtons buttons) override {
@@ -33,6 +38,11 @@ public:
     }
     void ShowMessageText(std::string_view caption, std::string_view text) override {
         messages.push_back({std::string(caption), std::string(text)});
+        if (whileShown) whileShown(messages.back());
+    }
+    void ShowAnswerMessage(std::string_view caption, std::string_view text, bool wrong) override {
+        messages.push_back({std::string(caption), std::string(text),
+                            QuestionButtons::YesNoYesFocused, true, wrong});
     }
     std::optional<std::string> AskText(std::string_view caption, std::string_view prompt,
                                        std::string_view, bool) override {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -73,6 +77,7 @@ TEST_F(LearningGridTest, RowModeCardByKeysRecordsTheWrongAnswer) {
     ChooseByKeys(WrongRow());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "Don't !");
+    EXPECT_TRUE(dialogs.messages[0].answer && dialogs.messages[0].wrong);
     ChooseByKeys(RightRow());
     // Both rows asked: the card list has the focus, the display stays until it is left.
     EXPECT_TRUE(grid->Training());
@@ -84,8 +89,8 @@ TEST_F(LearningGridTest, RowModeCardByKeysRecordsTheWrongAnswer) {
     EXPECT_EQ(Tag(0, tags::kErrors), "1");
     EXPECT_TRUE(state.db.UnsavedChanges());
     EXPECT_FALSE(form->ButtonX->isVisible());
-    // The word label shows the card again, not the last question.
-    EXPECT_EQ(form->LabelTopWord->Text(), "animals");
+    // The word label no longer shows the last question.
+    EXPECT_NE(form->LabelTopWord->Text(), asked);
 }
 
 TEST_F(LearningGridTest, RowModeCardByClicksAllRightRaisesTheCount) {
@@ -115,8 +120,16 @@ TEST_F(LearningGridTest, WholeCardRunByClicksWritesEveryCardAndShowsTheSummary) 
     ASSERT_TRUE(grid->Training());
     const int second = state.db.CurrentCardRow();
     EXPECT_NE(second, first);
+    // The summary opens over the browse display.
+    bool browseBehind = false;
+    dialogs.whileShown = [&](const ScriptedDialogs::Shown& shown) {
+        if (shown.caption == "Verbs")
+            browseBehind = !grid->isColumnHidden(1) && form->LabelTopWord->Text() != "to go" &&
+                           form->LabelTopWord->Text() != "to be";
+    };
     ChooseByClick(RowOf(second == 0 ? "haben" : "sehen"));
     EXPECT_FALSE(grid->Training());
+    EXPECT_TRUE(browseBehind);
     EXPECT_EQ(Tag(first, tags::kPassed), "1");
     EXPECT_EQ(Tag(first, tags::kErrors), "");
     EXPECT_EQ(Tag(second, tags::kPassed), "1");
@@ -156,12 +169,165 @@ TEST_F(LearningGridTest, ClosingTheWindowWhileTrainingKeepsTheAnswers) {
     EXPECT_EQ(Tag(0, tags::kErrors), "3");
 }
 
+TEST_F(LearningGridTest, EnterOrEscLeavesAFinishedCardWhoseListIsOutOfView) {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        OpenAndEnterCardList(Db().theme("Words").card("animals", {"dog", "Hund", "cat", "Katze"}));
+        Key(cards, Qt::Key_Return);
+        ChooseByKeys(RightRow());
+        ChooseByKeys(RightRow());
+        // Every row asked: the card list, out of view, has the keys.
+        ASSERT_TRUE(grid->Training());
+        ASSERT_EQ(QApplication::focusWidget(), cards);
+        Key(cards, key);
+        EXPECT_FALSE(grid->Training());
+        EXPECT_EQ(QApplication::focusWidget(), cards);
+        EXPECT_EQ(Tag(0, tags::kPassed), "1");
+        EXPECT_TRUE(dialogs.questions.empty());
+    }
+}
+
+TEST_F(LearningGridTest, OpeningAnotherDatabaseWhileTrainingRecordsTheCardWhereItBelongs) {
+    OpenAndEnterCardList(
+        Db().theme("Words").card("animals", {"dog", "Hund", "cat", "Katze", "cow", "Kuh"}));
+    // The other database has a card on the very same line.
+    const std::filesystem::path other = folder.path() / "Other.tl";
+    folder.Write("Other.tl", Db().theme("Other")
+                                 .card("colours", {"red", "rot", "blue", "blau", "green", "gruen"})
+                                 .fileBytes());
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Training());
+    ChooseByKeys(WrongRow());
+    form->ChooseDatabaseFile = [other](bool) { return QString::fromStdString(other.string()); };
+    dialogs.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+    form->Command("nmOpenBaseClick")->trigger();
+    EXPECT_FALSE(grid->Training());
+    ASSERT_EQ(state.databasePath, other);
+    EXPECT_EQ(Tag(0, tags::kDate), "");
+    form->Command("nmCtrlS")->trigger();
+    EXPECT_EQ(folder.Read("Other.tl").find("\r\nД:26"_cp1251), std::string::npos);
+    EXPECT_NE(folder.Read("DBEngl.tl").find("\r\nО:3\r\n"_cp1251), std::string::npos);
+}
+
 TEST_F(LearningGridTest, CardsWithoutRowsAreNotTrained) {
     OpenAndEnterCardList(Db().theme("Empty").card("nothing"));
     Key(cards, Qt::Key_Return);
     EXPECT_FALSE(grid->Training());
     EXPECT_EQ(QApplication::focusWidget(), cards);
     EXPECT_EQ(Tag(0, tags::kDate), "");
+}
+
+TEST_F(LearningGridTest, WordLabelIsTallerInTrainingAndShorterOverATranscription) {
+    OpenAndEnterCardList(Db().theme("Words")
+                             .card("plain", {"dog", "Hund"})
+                             .card("transcribed", {"dog", "Hund [hunt]"}));
+    struct Case {
+        int card;
+        int height;
+    } cases[] = {{0, 68}, {1, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        cards->SelectRow(c.card);
+        Key(cards, Qt::Key_Return);
+        ASSERT_TRUE(grid->Training());
+        QApplication::processEvents();
+        EXPECT_EQ(form->LabelTopWord->height(), c.height);
+        EXPECT_EQ(form->LabelPhone->isVisible(), c.height == 50);
+        Key(grid, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(form->LabelTopWord->height(), 24);
+    }
+}
+
+TEST_F(LearningGridTest, MenuShortcutsRestDuringTrainingAndComeBackAfter) {
+    for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
+        std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name,
+                                   folder.path() / name);
+    OpenAndEnterCardList(Db().theme("Words").card("animals", {"dog", "Hund", "cat", "Katze"}));
+    auto text = [this](int key) { return FromBytes(state.texts.Text(key)); };
+    auto word = [this] { return form->LabelTopWord->Text(); };
+    QAction* enter = form->findChild<QAction*>(QStringLiteral("NM_Enter"));
+    QAction* swap = form->findChild<QAction*>(QStringLiteral("NMItem_Nashi"));
+    ASSERT_TRUE(enter && swap);
+    ASSERT_FALSE(state.texts.Text(400).empty());
+    ASSERT_FALSE(state.settings.columnSwap);
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Training());
+    EXPECT_EQ(enter->text(), text(46));
+    EXPECT_FALSE(enter->shortcut().isEmpty());  // the one key left: it leaves training
+    // F4 is the swap command's shortcut; in training the key does nothing.
+    Key(grid, Qt::Key_F4);
+    EXPECT_FALSE(state.settings.columnSwap);
+    Key(grid, Qt::Key_Escape);
+    ASSERT_FALSE(grid->Training());
+    EXPECT_EQ(enter->text(), text(30));
+    EXPECT_EQ(word(), std::string(state.texts.Text(400)));
+    // Afterwards F4 swaps the columns; the label and the command say which way they go now.
+    struct Step {
+        bool swapped;
+        int label, caption;
+    } steps[] = {{true, 401, 42}, {false, 400, 43}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.label);
+        Key(cards, Qt::Key_F4);
+        EXPECT_EQ(state.settings.columnSwap, step.swapped);
+        EXPECT_EQ(word(), std::string(state.texts.Text(step.label)));
+        EXPECT_EQ(swap->text(), text(step.caption));
+    }
+}
+
+TEST_F(LearningGridTest, ColumnZeroKeepsTheWidthTheUserDraggedItTo) {
+    OpenAndEnterCardList(Db().theme("Words").card("animals", {"dog", "Hund", "cat", "Katze"}));
+    const int half = (grid->width() - 8) / 2;
+    EXPECT_EQ(grid->columnWidth(0), half);
+    EXPECT_EQ(grid->columnWidth(1), half);
+    QWidget* area = grid->viewport();
+    const int y = grid->rowViewportPosition(2) + 3;
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(half, y));
+    QTest::mouseMove(area, QPoint(half + 40, y));
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(half + 40, y));
+    EXPECT_EQ(grid->columnWidth(0), half + 40);
+    EXPECT_EQ(grid->columnWidth(1), area->width() - half - 40);
+    // A wider window widens column 1 only; training spans the grid and leaves the width.
+    form->resize(form->width() + 100, form->height());
+    QApplication::processEvents();
+    EXPECT_EQ(grid->columnWidth(0), half + 40);
+    EXPECT_EQ(grid->columnWidth(1), area->width() - half - 40);
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Training());
+    EXPECT_EQ(grid->columnWidth(0), area->width());
+    Key(grid, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->columnWidth(0), half + 40);
+}
+
+TEST_F(LearningGridTest, MouseInTheEdgeZonesPagesThroughALongCard) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 30; ++i) {
+        texts.push_back("w" + std::to_string(i));
+        texts.push_back("t" + std::to_string(i));
+    }
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    OpenAndEnterCardList(Db().theme("Words").card("many", views));
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Training());
+    QApplication::processEvents();  // the training layout settles
+    QWidget* area = grid->viewport();
+    const int page = area->height() / grid->rowHeight(0);  // the rows in view
+    ASSERT_EQ(grid->currentRow(), 0);
+    const int x = area->width() / 2, bottom = area->height() - 2, top = 1;
+    struct Move {
+        int y;
+        int row;
+    } moves[] = {{bottom, page}, {bottom - 1, 29}, {top + 1, 29 - page}, {top, 0}};
+    for (const auto& move : moves) {
+        QTest::mouseMove(area, QPoint(x, move.y));
+        EXPECT_EQ(grid->currentRow(), move.row) << move.y;
+    }
+    // Between the zones the row under the pointer is chosen.
+    const int middle = grid->rowViewportPosition(3) + grid->rowHeight(0) / 2;
+    QTest::mouseMove(area, QPoint(x, middle));
+    EXPECT_EQ(grid->currentRow(), 3);
 }
 
 }  // namespace

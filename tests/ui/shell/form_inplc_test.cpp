@@ -228,6 +228,42 @@ TEST_F(FormInpLC, OkCaptionIsDrawnFromTheLanguageBlocks) {
     }
 }
 
+TEST_F(FormInpLC, AnswerMessageShowsTheFirstLineBoldAndAWrongAnswerInRed) {
+    auto redPixels = [](const QImage& image) {
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++red;
+            }
+        return red;
+    };
+    for (bool wrong : {true, false}) {
+        SCOPED_TRACE(wrong);
+        QString header;
+        int red = 0;
+        WhenShown([&] {
+            header = Header();
+            red = redPixels(Find<QLabel>("LabelHead")->grab().toImage());
+            Click("bb_OKey");
+        });
+        dialog_.ShowAnswerMessage(wrong ? "Don't !" : "OK", "Dog <Hund>|a pet", wrong);
+        EXPECT_TRUE(header.contains(QStringLiteral("<b>Dog &lt;Hund&gt;</b><br>a pet")))
+            << header.toStdString();
+        EXPECT_EQ(red > 0, wrong);
+        // The next message is plain text again, in black.
+        WhenShown([&] {
+            header = Header();
+            red = redPixels(Find<QLabel>("LabelHead")->grab().toImage());
+            Click("bb_OKey");
+        });
+        dialog_.ShowMessageText("Note", "<b>x</b>");
+        EXPECT_EQ(header, QStringLiteral("<b>x</b>"));
+        EXPECT_EQ(Find<QLabel>("LabelHead")->textFormat(), Qt::PlainText);
+        EXPECT_EQ(red, 0);
+    }
+}
+
 TEST_F(FormInpLC, MessagePlaceIsRemembered) {
     EXPECT_EQ(settings_.messageLeft, kNotPlaced);
     WhenShown([&] {
