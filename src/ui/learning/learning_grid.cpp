@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 #include "model/database/list_rows.h"
 #include "model/database/text_fields.h"
@@ -43,7 +42,6 @@ LearningGrid::LearningGrid(AppState& state, UserDialogs& dialogs, MarkedTextLabe
       buttonX_(buttonX),
       proc_(proc),
       delegate_(new MarkedTextDelegate(this)),
-      timeLimit_(new QTimer(this)),
       session_(state.db, state.random, dialogs, state.texts) {
     setObjectName(QStringLiteral("StringGrid1"));
     horizontalHeader()->hide();
@@ -61,8 +59,6 @@ LearningGrid::LearningGrid(AppState& state, UserDialogs& dialogs, MarkedTextLabe
     colours.setColor(QPalette::Highlight, ColourOfWindows(state_.settings.selectionColour));
     colours.setColor(QPalette::HighlightedText, Qt::black);
     setPalette(colours);
-    timeLimit_->setInterval(1000);
-    connect(timeLimit_, &QTimer::timeout, this, &LearningGrid::TimeTick);
     connect(buttonX_, &QPushButton::clicked, this, [this] {
         if (training_) LeaveTraining();
     });

@@ -23,7 +23,6 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace tamarel {
 
@@ -74,6 +73,10 @@ class LearningGrid : public QTableWidget {
 
     // ---- training ----
     bool Training() const { return training_; }
+    // One second of the answer time limit: the red bar grows, and when it is full the answer
+    // counts as wrong. The main window's secondary timer calls it, so it rests whenever that
+    // timer rests (wait messages, questions).
+    void TimeTick();
     // The Enter command with the card list focused: trains cards one after another (a run over
     // the theme, or one card); leaves training when it is on.
     void RunTraining(bool practice, bool errorsFirst);
@@ -117,7 +120,6 @@ class LearningGrid : public QTableWidget {
     void ShowRightAnswer(const std::string& text, bool wrong);
     void ShowMessage(std::string_view caption, const std::string& text);
     void AfterCheck();
-    void TimeTick();
     void SelectRow(int row);
     // The mouse in the top (-1) or bottom (1) edge zone: the selection moves one page.
     void PageStep(int direction);
@@ -129,7 +131,6 @@ class LearningGrid : public QTableWidget {
     QPushButton* buttonX_;
     QFrame* proc_;
     MarkedTextDelegate* delegate_;
-    QTimer* timeLimit_;
     TrainingSession session_;
     std::vector<CardRow> browseRows_;
     bool training_ = false;

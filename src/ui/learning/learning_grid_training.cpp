@@ -93,12 +93,10 @@ void LearningGrid::EnterTrainingDisplay() {
     setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
     viewport()->setCursor(Qt::PointingHandCursor);
     buttonX_->show();
-    timeLimit_->start();
 }
 
 void LearningGrid::LeaveTraining() {
     if (!training_) return;
-    timeLimit_->stop();
     proc_->hide();
     phone_->hide();
     buttonX_->hide();

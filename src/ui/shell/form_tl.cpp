@@ -220,6 +220,7 @@ void TFormTL::Timer2Timer() {
     };
     duties.closeCountdownRunning = [this] { return updateCountdown_ > 0; };
     duties.showTitle = [this](const std::string& title) { setWindowTitle(FromBytes(title)); };
+    duties.answerTimeLimit = [this] { StringGrid1->TimeTick(); };
     duties.freeClosedMessageWindow = [this] {
         if (messages_->Exists() && !messages_->Visible()) messages_->CloseMessageWindow();
     };

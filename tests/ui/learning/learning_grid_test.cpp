@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "model/database/tags.h"
 #include "model/database/text_fields.h"
 #include "ui/database/lists_fixture.h"
+#include "support/ui/wait.h"
 
 namespace tamarel::testing {
 namespace {
@@ -49,8 +51,10 @@ class LearningGridTest : public ListsFixture {
         Key(grid, Qt::Key_Return);
     }
     void ChooseByClick(int row) {
-        // A click right after the start is not an answer.
+        // A click right after the start is not an answer. On a busy machine qWait can return
+        // before it has handled the guard's overdue timer, so handle it before clicking.
         QTest::qWait(250);
+        QCoreApplication::processEvents();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualItemRect(grid->item(row, 0)).center());
     }
@@ -139,6 +143,21 @@ TEST_F(LearningGridTest, WholeCardRunByClicksWritesEveryCardAndShowsTheSummary) 
     EXPECT_EQ(dialogs.messages[0].text, second == 0 ? "sein" : "gehen");
     EXPECT_EQ(dialogs.messages[1].caption, "Verbs");
     EXPECT_TRUE(dialogs.messages[1].text.ends_with("1 (50%).")) << dialogs.messages[1].text;
+}
+
+TEST_F(LearningGridTest, TheSecondaryTimerCountsAnAnswerNotGivenInTimeAsWrong) {
+    // Without a repetition schedule the theme's first number is the seconds for an answer.
+    OpenAndEnterCardList(Db().theme("Verbs", {.runOrder = "1", .interval = "2"})
+                             .card("to be", {"sein#", "haben"})
+                             .card("to go", {"gehen#", "sehen"}));
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Training());
+    const int first = state.db.CurrentCardRow();
+    grid->setFocus();
+    ASSERT_TRUE(form->Timer2->isActive());
+    ASSERT_TRUE(WaitUntil([&] { return !dialogs.messages.empty(); }, 10000));
+    EXPECT_EQ(dialogs.messages[0].caption, "Don't !");
+    EXPECT_EQ(Tag(first, tags::kErrors), "1");
 }
 
 TEST_F(LearningGridTest, WholeCardRunByKeysLeftEarlyKeepsTheAnswerGiven) {
