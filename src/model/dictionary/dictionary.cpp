@@ -98,7 +98,7 @@ DictionaryLoad Dictionary::Load(const std::filesystem::path& path) {
         added_.clear();
         lines_.clear();
         modified_ = false;
-        return {false, file.error};
+        return {false, false, file.error};
     }
     return Take(std::move(file.data), file.size);
 }
@@ -116,14 +116,15 @@ DictionaryLoad Dictionary::Take(std::unique_ptr<char[]> data, std::size_t size) 
     lines_.clear();
     modified_ = false;
     std::string_view text(buffer_.get(), size);
-    DictionaryLoad result{true, {}};
+    DictionaryLoad result{true, false, {}};
     if (text.empty()) {
         result.note = "The dictionary file is empty.";
         return result;
     }
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
         buffer_.reset();
-        return {false, "The dictionary file is in UTF-16; it must be a text in code page 1251."};
+        return {false, true,
+                "The dictionary file is in UTF-16; it must be a text in code page 1251."};
     }
     if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
     if (LooksLikeUtf8(text)) {

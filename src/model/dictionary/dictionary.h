@@ -33,7 +33,8 @@ KeyOrder CompareHeadwordToKey(std::string_view headword, std::string_view key);
 bool HeadwordKeyLess(std::string_view a, std::string_view b);
 
 struct DictionaryLoad {
-    bool read = false;  // false: the file could not be read or is not a dictionary (see note)
+    bool read = false;         // false: the file could not be read, or is not a dictionary file
+    bool wrongFormat = false;  // read, but not a text this program can take (see note)
     // What the user should know: why the file was not read, or what was done to read it (an
     // empty file, a file in UTF-8, lines out of order). Empty when all is well. cp1251.
     std::string note;
