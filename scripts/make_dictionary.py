@@ -12,7 +12,7 @@ Word list lines (UTF-8; "#" starts a comment line):
   (the table is in scripts/make_phonetic_font.py):  @ ə  { æ  A ɑ  Q ɒ  O ɔ  V ʌ  I ɪ  U ʊ  3 ɜ
   T θ  D ð  S ʃ  Z ʒ  N ŋ  : ː  ' ˈ (primary stress)  % ˌ (secondary stress); other letters
   stand for themselves. Empty: no transcription.
-- article: one or more groups joined by " & ", each a part-of-speech code (n v a adv prep conj
+- article: one or more groups joined by " & ", each a part-of-speech code (n v a adv prep conj art
   pron int num pl) and its senses separated by " / "; several senses are numbered "1) 2) ...".
   "{...}" marks a note (shown in italics).
 
@@ -36,7 +36,7 @@ SHORTHAND = {
 IPA_TO_BYTE = {chr(ipa): byte for byte, ipa, _ in PHONETIC_TABLE}
 LABELS = {
     "n": "n.", "v": "v.", "a": "a.", "adv": "adv.", "prep": "prep.", "conj": "conj.",
-    "pron": "pron.", "int": "int.", "num": "num.", "pl": "pl.",
+    "pron": "pron.", "int": "int.", "num": "num.", "pl": "pl.", "art": "art.",
 }
 
 
