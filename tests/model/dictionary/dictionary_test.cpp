@@ -382,3 +382,29 @@ TEST(DictionaryFile, KilledSaveLeavesTheOldOrTheNewFileWhole) {
 
 }  // namespace
 }  // namespace tamarel
+
+namespace tamarel {
+namespace {
+
+// The dictionary that ships with the program: read without a note (sorted, in cp1251), every
+// line an entry, and the common words there.
+TEST(ShippedDictionary, IsSortedEveryLineHasAHeadwordAndCommonWordsAreFound) {
+    Dictionary dictionary;
+    const DictionaryLoad load =
+        dictionary.Load(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / "DICT" / "dict1.txts");
+    ASSERT_TRUE(load.read);
+    EXPECT_EQ(load.note, "");
+    EXPECT_GE(dictionary.LineCount(), 3000u);
+    for (std::size_t i = 0; i < dictionary.LineCount(); ++i)
+        EXPECT_FALSE(HeadwordOf(dictionary.Line(i)).empty()) << "line " << i + 1;
+    for (std::string word : {"house", "go", "beautiful", "ice cream", "the"}) {
+        SCOPED_TRACE(word);
+        DictionarySearch search;
+        DictSearchPrefix(dictionary, search, word);
+        ASSERT_FALSE(search.results.empty());
+        EXPECT_EQ(HeadwordOf(dictionary.Line(search.results.front())), word);
+    }
+}
+
+}  // namespace
+}  // namespace tamarel
