@@ -107,6 +107,20 @@ EntryOkDecision DecideEntryOk(std::string_view word, std::string_view translatio
     return {false, tag, word.empty() ? Focus::Word : Focus::Translation};
 }
 
+FragmentEntry EntryForFragment(std::string_view line, bool shortTranslation) {
+    const EntryParts parts = SplitEntry(line);
+    BracketSplit split = TakeBrackets(parts.headword);
+    std::erase_if(split.groups, [](char c) {
+        return c == markup::kTranscriptionStart || c == markup::kTranscriptionEnd;
+    });
+    FragmentEntry entry{std::string(TrimBlanks(split.text)), split.groups,
+                        std::string(TrimBlanks(parts.article))};
+    std::erase_if(entry.translation, [](char c) { return c == '_' || c == '{' || c == '}'; });
+    if (shortTranslation && entry.translation.size() > kFragmentTranslationLimit)
+        entry.translation.resize(kFragmentTranslationLimit);
+    return entry;
+}
+
 AddOutcome AddToDictionary(Dictionary& dictionary, DictionarySearch& search, std::string_view word,
                            std::string_view transcription, std::string_view translation) {
     const std::string_view trimmed = TrimBlanks(word);

@@ -53,6 +53,16 @@ struct EntryOkDecision {
 EntryOkDecision DecideEntryOk(std::string_view word, std::string_view translation,
                               bool saveBoxTicked, int tag);
 
+// What the word entry dialog copies from the entry the dictionary shows when it serves a
+// book's fragment card: the word without its transcription, the transcription without its
+// brackets, and the article as the pane shows it (labels and notes without their marks), cut
+// to kFragmentTranslationLimit characters when `shortTranslation` is set.
+inline constexpr std::size_t kFragmentTranslationLimit = 256;
+struct FragmentEntry {
+    std::string word, transcription, translation;
+};
+FragmentEntry EntryForFragment(std::string_view line, bool shortTranslation);
+
 enum class AddOutcome { Added, AlreadyThere };
 
 // Adds the entry unless a prefix search for the trimmed word lists as its first row a headword

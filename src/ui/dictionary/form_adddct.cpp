@@ -125,7 +125,35 @@ void TFAddDct::showEvent(QShowEvent* event) {
     Edit1->setText(FromBytes(WithoutLineBreaks(Word())));
 }
 
+void TFAddDct::SetFragmentDictionary(TFormDct2* dictionary) {
+    dictionary_ = dictionary;
+    if (dictionary_)
+        connect(dictionary_, &TFormDct2::EntryClicked, this, [this] {
+            if (Tag < 0) CopyFromDictionary();
+        });
+}
+
+void TFAddDct::EnterFragmentField() {
+    if (!dictionary_) return;
+    if (Tag == kFragmentModeTag) {
+        dictionary_->OpenDictionary(dictionary_->windowTitle());
+        Tag = kFragmentModeEntered;
+    } else if (Tag == kFragmentModeEntered &&
+               (TrimBlanks(Word()).empty() || TrimBlanks(Translation()).empty())) {
+        CopyFromDictionary();
+    }
+}
+
+void TFAddDct::CopyFromDictionary() {
+    const std::string_view line = dictionary_ ? dictionary_->ShownLine() : std::string_view();
+    if (line.empty()) return;
+    const FragmentEntry entry = EntryForFragment(line, CheckBox1->isChecked());
+    SetFields(entry.word, entry.transcription, entry.translation);
+}
+
 bool TFAddDct::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && (watched == Edit2 || watched == Memo1))
+        EnterFragmentField();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {

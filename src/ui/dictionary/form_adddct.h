@@ -36,6 +36,12 @@ class TFAddDct : public QDialog {
     // marker (kFragmentModeTag) before showing the dialog.
     int Tag = 0;
 
+    // Fragment mode (a book's fragment card): the caller sets the tag to kFragmentModeTag, the
+    // dictionary's look-up word to the word, and this window. Entering the transcription or
+    // translation field then opens the dictionary; entering one later while the word or the
+    // translation is empty, or clicking a headword in the dictionary, copies its entry.
+    void SetFragmentDictionary(TFormDct2* dictionary);
+
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
@@ -52,7 +58,10 @@ class TFAddDct : public QDialog {
 
   private:
     void btnOKClick();
+    void EnterFragmentField();
+    void CopyFromDictionary();
     PlaySound playSound_;
+    TFormDct2* dictionary_ = nullptr;
 };
 
 // The hand-over fields the main window keeps between commands; emptied after every add.

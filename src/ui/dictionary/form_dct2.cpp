@@ -170,6 +170,8 @@ void TFormDct2::BuildControls() {
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowEntry(current.row()); });
     connect(RxRichEdit1, &QTextEdit::selectionChanged, this, &TFormDct2::ArticleSelectionChanged);
+    connect(StringGrid1, &QTableView::clicked, this, &TFormDct2::EntryClicked);
+    connect(StringGrid1, &QTableView::doubleClicked, this, &TFormDct2::EntryClicked);
 }
 
 std::filesystem::path TFormDct2::FilePath() const {
@@ -332,6 +334,12 @@ void TFormDct2::ShowEntry(int row) {
     RenderMarkup(*RxRichEdit1, markup.article, kNativeSet, kArticlePointSize);
     RxRichEdit2->moveCursor(QTextCursor::Start);
     RxRichEdit1->moveCursor(QTextCursor::Start);
+}
+
+std::string_view TFormDct2::ShownLine() const {
+    const int row = search_.lastShownRow;
+    if (row < 0 || static_cast<std::size_t>(row) >= search_.results.size()) return {};
+    return dictionary_.Line(search_.results[static_cast<std::size_t>(row)]);
 }
 
 QString TFormDct2::HeadwordPaneText() const {

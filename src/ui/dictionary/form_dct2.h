@@ -61,9 +61,11 @@ class TFormDct2 : public QWidget {
     DictionarySearch& Search() { return search_; }
     DictionaryHandOver& HandOver() { return handOver_; }
 
-    // The text of the two panes, as the word entry dialog copies them.
+    // The text of the two panes.
     QString HeadwordPaneText() const;
     QString ArticlePaneText() const;
+    // The dictionary line whose entry the panes show; empty when they show none.
+    std::string_view ShownLine() const;
 
     // The message of a missing or unreadable file ("Error", error icon). Tests replace it.
     std::function<void(const QString& text)> ShowMissingFile;
@@ -82,6 +84,11 @@ class TFormDct2 : public QWidget {
     QTextEdit* RxRichEdit1 = nullptr;  // article pane
     QSplitter* Splitter1 = nullptr;
     QSplitter* Splitter2 = nullptr;
+
+  signals:
+    // A click or double click in the list of headwords (the word entry dialog copies the entry
+    // for a book's fragment card).
+    void EntryClicked();
 
   protected:
     bool event(QEvent* event) override;

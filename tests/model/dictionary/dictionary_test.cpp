@@ -239,6 +239,30 @@ TEST(AddToDictionary, EntryLineHasTwoBlanksAndTranscriptionInBrackets) {
     }
 }
 
+TEST(AddToDictionary, FragmentCardCopiesWordTranscriptionAndPlainArticle) {
+    const std::string longArticle(300, 'x');
+    struct Case {
+        std::string line;
+        bool shortTranslation;
+        std::string word, transcription, translation;
+    } cases[] = {
+        {"house  [haUs] _n. 1) dom 2) {fig.} sem'ya", false, "house", "haUs",
+         "n. 1) dom 2) fig. sem'ya"},
+        {"ice cream  _n. morozhenoe", false, "ice cream", "", "n. morozhenoe"},
+        {"long  " + longArticle, true, "long", "",
+         longArticle.substr(0, kFragmentTranslationLimit)},
+        {"long  " + longArticle, false, "long", "", longArticle},
+        {"nohead", false, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 20));
+        const FragmentEntry entry = EntryForFragment(c.line, c.shortTranslation);
+        EXPECT_EQ(entry.word, c.word);
+        EXPECT_EQ(entry.transcription, c.transcription);
+        EXPECT_EQ(entry.translation, c.translation);
+    }
+}
+
 TEST(AddToDictionary, OkButtonDecidesByTheFieldsTheBoxAndTheMode) {
     using Focus = EntryOkDecision::Focus;
     struct Case {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "model/dictionary/dictionary_entry.h"
 #include "model/language/cp1251_literal.h"
 #include "support/model/db_builder.h"
 #include "support/ui/form_tl_fixture.h"
@@ -206,6 +208,44 @@ TEST_F(FormDct2Test, OkWithoutATranslationKeepsTheDialogOpen) {
     form->Command("pp_AddDct")->trigger();
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(folder.Read("DICT/dict1.txts"), kDictionary);
+}
+
+}  // namespace
+}  // namespace tamarel
+
+namespace tamarel {
+namespace {
+
+TEST_F(FormDct2Test, FragmentModeOpensTheDictionaryThenCopiesTheShownEntry) {
+    folder.Write("DICT/dict1.txts", kDictionary);
+    form = Start();
+    TFormDct2& window = form->DictionaryWindow();
+    window.HandOver().lookupWord = "houses";
+    TFAddDct dialog(form.get(), {});
+    dialog.Tag = kFragmentModeTag;
+    dialog.SetFragmentDictionary(&window);
+    dialog.SetFields("houses", "", "");
+    dialog.show();
+    auto enter = [](QWidget* field) {
+        QFocusEvent focusIn(QEvent::FocusIn);
+        QApplication::sendEvent(field, &focusIn);
+    };
+    enter(dialog.Edit2);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(dialog.Tag, kFragmentModeEntered);
+    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("houses"));  // nothing copied yet
+
+    enter(dialog.Memo1);  // the translation is empty: the shown entry is copied
+    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("house"));
+    EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("ha\u00B5s"));
+    EXPECT_EQ(dialog.Memo1->toPlainText(), QStringLiteral("n. 1) дом 2) fig. семья"));
+
+    // A click on another headword copies that one.
+    const QModelIndex second = window.StringGrid1->model()->index(1, 0);
+    window.StringGrid1->setCurrentIndex(second);
+    QTest::mouseClick(window.StringGrid1->viewport(), Qt::LeftButton, {},
+                      window.StringGrid1->visualRect(second).center());
+    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("housebound"));
 }
 
 }  // namespace
