@@ -12,14 +12,14 @@ namespace {
 constexpr std::size_t kProgressEvery = 10000;
 constexpr int kMostRetries = 3;
 
-void RememberInHistory(std::vector<std::string>& history, std::string_view text) {
-    const std::string lower = LowerCp1251(text);
-    for (const std::string& entry : history)
-        if (LowerCp1251(entry) == lower) return;
-    history.insert(history.begin(), std::string(text));
-}
-
 }  // namespace
+
+void RememberSearchText(DictionarySearch& search, std::string_view text) {
+    const std::string lower = LowerCp1251(text);
+    for (const std::string& entry : search.history)
+        if (LowerCp1251(entry) == lower) return;
+    search.history.insert(search.history.begin(), std::string(text));
+}
 
 bool DictionarySearch::Begin(std::string_view text, SearchMode mode) {
     std::string key = SearchKey(text);
@@ -31,8 +31,8 @@ bool DictionarySearch::Begin(std::string_view text, SearchMode mode) {
     return true;
 }
 
-bool DictSearchPrefix(const Dictionary& dictionary, DictionarySearch& search,
-                      std::string_view text) {
+bool DictSearchPrefix(const Dictionary& dictionary, DictionarySearch& search, std::string_view text,
+                      bool remember) {
     if (!search.Begin(text, SearchMode::Prefix)) return false;
     const std::string_view key = search.lastKey;
     const std::size_t count = dictionary.LineCount();
@@ -62,7 +62,7 @@ bool DictSearchPrefix(const Dictionary& dictionary, DictionarySearch& search,
     }
     if (!hit) return true;
 
-    RememberInHistory(search.history, text);
+    if (remember) RememberSearchText(search, text);
     // The neighbours that match too, passing over lines without a headword.
     std::size_t first = *hit;
     for (std::size_t i = first; i-- > 0;) {

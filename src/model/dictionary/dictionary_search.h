@@ -32,10 +32,14 @@ struct DictionarySearch {
 };
 
 // The headwords that begin with the key of `text`, in file order. Returns false when no
-// search ran (see DictionarySearch::Begin). A text that finds something goes to the top of
-// the history unless the history holds it already (case-insensitively).
+// search ran (see DictionarySearch::Begin). With `remember`, a text that finds something goes
+// into the history (RememberSearchText); the search that follows typing leaves it out.
 bool DictSearchPrefix(const Dictionary& dictionary, DictionarySearch& search,
-                      std::string_view text);
+                      std::string_view text, bool remember = true);
+
+// Puts `text` at the top of the history unless the history holds it already
+// (case-insensitively).
+void RememberSearchText(DictionarySearch& search, std::string_view text);
 
 // Called every 10000 lines of the letters search with the number of lines passed.
 using SearchProgress = std::function<void(std::size_t linesDone)>;

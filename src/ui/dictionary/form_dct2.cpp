@@ -161,8 +161,10 @@ void TFormDct2::BuildControls() {
     EditSeek->lineEdit()->installEventFilter(this);
     StringGrid1->installEventFilter(this);
     // The list follows the word as it is typed; Enter then moves into the list.
-    connect(EditSeek->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { AfterSearch(DictSearchPrefix(dictionary_, search_, SearchText()), false); });
+    // The list follows the word as it is typed; Enter then moves into the list.
+    connect(EditSeek->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        AfterSearch(DictSearchPrefix(dictionary_, search_, SearchText(), false), false);
+    });
     connect(EditSeek, &QComboBox::activated, this, [this] { SearchPrefix(); });
     connect(Button3, &QPushButton::clicked, this, &TFormDct2::SearchPrefix);
     connect(Button2, &QPushButton::clicked, this, &TFormDct2::SearchLetters);
@@ -267,7 +269,11 @@ void TFormDct2::SearchPrefix() {
         EditSeek->setFocus();
         return;
     }
-    AfterSearch(DictSearchPrefix(dictionary_, search_, SearchText()), true);
+    const bool ran = DictSearchPrefix(dictionary_, search_, SearchText());
+    // The search that followed the typing found these rows already; Enter keeps the word.
+    if (!ran && search_.lastMode == SearchMode::Prefix && !search_.results.empty())
+        RememberSearchText(search_, SearchText());
+    AfterSearch(ran, true);
 }
 
 void TFormDct2::SearchLetters() {
@@ -286,13 +292,8 @@ void TFormDct2::SearchWithRetries(std::string_view word) {
 }
 
 void TFormDct2::AfterSearch(bool ran, bool focusList) {
+    ShowHistory();
     if (ran) {
-        const QString text = EditSeek->currentText();
-        const QSignalBlocker blocker(EditSeek);
-        EditSeek->clear();
-        for (const std::string& entry : search_.history)
-            EditSeek->addItem(FromBytes(entry, kNativeSet));
-        EditSeek->setEditText(text);
         rows_->Reset();
         ClearPanes();
         if (!search_.results.empty()) StringGrid1->setCurrentIndex(rows_->index(0, 0));
@@ -304,6 +305,16 @@ void TFormDct2::AfterSearch(bool ran, bool focusList) {
             EditSeek->setFocus();
         SizeStep();
     }
+}
+
+void TFormDct2::ShowHistory() {
+    if (EditSeek->count() == static_cast<int>(search_.history.size())) return;
+    const QString text = EditSeek->currentText();
+    const QSignalBlocker blocker(EditSeek);
+    EditSeek->clear();
+    for (const std::string& entry : search_.history)
+        EditSeek->addItem(FromBytes(entry, kNativeSet));
+    EditSeek->setEditText(text);
 }
 
 void TFormDct2::SizeStep() {

@@ -103,6 +103,7 @@ class TFormDct2 : public QWidget {
     void AfterSearch(bool ran, bool focusList);
     void ShowEntry(int row);
     void ClearPanes();
+    void ShowHistory();  // the search field's list follows the history
     void FitOnScreen();
     void SizeStep();
     void Pronounce();

@@ -104,8 +104,12 @@ TEST_F(FormDct2Test, TypingAWordLetterByLetterNarrowsTheListAndShowsTheFirstEntr
         FormatOf(window.RxRichEdit2, QStringLiteral("ha")).fontFamilies().toStringList().value(0),
         QStringLiteral("PhoneticTM"));
 
-    // Enter moves into the list; a letter there jumps, Down shows the next entry.
+    // Typing keeps the history clean; Enter puts the word into it and moves into the list.
+    EXPECT_EQ(window.EditSeek->count(), 0);
     QTest::keyClick(window.EditSeek->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(window.EditSeek->count(), 1);
+    EXPECT_EQ(window.EditSeek->itemText(0), QStringLiteral("house"));
+    EXPECT_EQ(window.EditSeek->currentText(), QStringLiteral("house"));
     EXPECT_TRUE(window.StringGrid1->hasFocus() || !QApplication::focusWidget());
     window.StringGrid1->setCurrentIndex(window.StringGrid1->model()->index(1, 0));
     EXPECT_EQ(window.HeadwordPaneText(), QStringLiteral("housebound"));
