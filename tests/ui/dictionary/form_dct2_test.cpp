@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -250,6 +251,56 @@ TEST_F(FormDct2Test, FragmentModeOpensTheDictionaryThenCopiesTheShownEntry) {
     QTest::mouseClick(window.StringGrid1->viewport(), Qt::LeftButton, {},
                       window.StringGrid1->visualRect(second).center());
     EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("housebound"));
+}
+
+}  // namespace
+}  // namespace tamarel
+
+namespace tamarel {
+namespace {
+
+TEST_F(FormDct2Test, ALetterTypedInTheListJumpsToTheNextHeadwordOnThatKey) {
+    folder.Write("DICT/dict1.txts", kDictionary + "hut  [hVt] _n. " + Cp("хижина"_cp1251) + "\r\n");
+    TFormDct2& window = Open();
+    window.EditSeek->setEditText(QStringLiteral("h"));
+    window.SearchPrefix();
+    struct Case {
+        QString typed;
+        int row;
+    } cases[] = {
+        {QStringLiteral("h"), 1}, {QStringLiteral("р"), 2},  // the Russian letter on the same key
+        {QStringLiteral("H"), 3}, {QStringLiteral("h"), 0},  // round again from the top
+        {QStringLiteral("z"), 0},  // no headword on that key: the row stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c.typed);
+        QApplication::sendEvent(window.StringGrid1, &press);
+        EXPECT_EQ(window.StringGrid1->currentIndex().row(), c.row);
+    }
+    EXPECT_EQ(window.HeadwordPaneText(), QStringLiteral("horse [h\u00A9\u00B7s]"));
+}
+
+}  // namespace
+}  // namespace tamarel
+
+namespace tamarel {
+namespace {
+
+TEST_F(FormDct2Test, TheWindowRemembersItsPlaceAndSizeAndOpensThereNextTime) {
+    folder.Write("DICT/dict1.txts", kDictionary);
+    TFormDct2& window = Open();
+    window.move(120, 140);
+    window.resize(520, 410);
+    EXPECT_EQ(state.settings.dictionaryWindowLeft, 120);
+    EXPECT_EQ(state.settings.dictionaryWindowTop, 140);
+    EXPECT_EQ(state.settings.dictionaryWindowWidth, 520);
+    EXPECT_EQ(state.settings.dictionaryWindowHeight, 410);
+
+    form.reset();  // a new run with these settings
+    TFormDct2& again = Open();
+    EXPECT_EQ(again.pos(), QPoint(120, 140));
+    EXPECT_EQ(again.size(), QSize(520, 410));
 }
 
 }  // namespace
