@@ -1,6 +1,7 @@
 #include "model/shell/stored_paths.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "model/language/codepage.h"
 
@@ -14,6 +15,38 @@ std::filesystem::path AbsoluteIn(const std::filesystem::path& folder, std::strin
     if (driveLetter) return path.substr(2);  // a Windows drive has no meaning here: its root is "/"
     if (!path.empty() && path[0] == '/') return path;
     return folder / path;
+}
+
+std::filesystem::path ExistingFileIn(const std::filesystem::path& folder, std::string_view stored) {
+    const std::filesystem::path written = AbsoluteIn(folder, stored);
+    std::error_code error;
+    const std::filesystem::path relative = written.lexically_relative(folder);
+    if (std::filesystem::exists(written, error) || relative.empty() || *relative.begin() == "..")
+        return written;
+    auto sameIgnoringCase = [](const std::string& a, const std::string& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) ==
+                   std::tolower(static_cast<unsigned char>(y));
+        });
+    };
+    std::filesystem::path found = folder;
+    for (const std::filesystem::path& part : relative) {
+        std::filesystem::path next = found / part;
+        if (!std::filesystem::exists(next, error)) {
+            bool matched = false;
+            for (auto it = std::filesystem::directory_iterator(found, error);
+                 !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+                if (sameIgnoringCase(it->path().filename().string(), part.string())) {
+                    next = it->path();
+                    matched = true;
+                    break;
+                }
+            }
+            if (!matched) return written;
+        }
+        found = next;
+    }
+    return found;
 }
 
 std::string ShownPathText(const std::filesystem::path& path) {

@@ -17,6 +17,12 @@ namespace tamarel {
 // drive letter is used as it is (the drive dropped), any other gets `folder` in front.
 std::filesystem::path AbsoluteIn(const std::filesystem::path& folder, std::string_view stored);
 
+// AbsoluteIn for a file that is to be read: when a relative path does not name an existing
+// file as written, each of its parts is matched case-insensitively (ASCII letters) in its
+// folder, since the program's own names mix cases ("TLpic.rtf", "tlpic.rtf"). The path as
+// written when nothing matches.
+std::filesystem::path ExistingFileIn(const std::filesystem::path& folder, std::string_view stored);
+
 // A path as a message shows it (cp1251): a character that cp1251 lacks shows as "?".
 std::string ShownPathText(const std::filesystem::path& path);
 

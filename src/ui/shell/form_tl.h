@@ -9,6 +9,7 @@
 // form_tl_files.cpp     the database file commands, closing the database, the session's end
 // form_tl_editing.cpp   the commands that change the vocabulary
 // form_tl_messages.cpp  the greeting, the wait message, the secondary timer and the title
+// form_tl_dictionary.cpp  the dictionary window and adding words to the dictionary
 #pragma once
 
 #include <functional>
@@ -24,6 +25,7 @@
 #include "model/shell/app_state.h"
 #include "ui/database/card_list.h"
 #include "ui/database/theme_list.h"
+#include "ui/dictionary/form_adddct.h"
 #include "ui/learning/learning_grid.h"
 #include "ui/learning/marked_text_label.h"
 
@@ -47,6 +49,7 @@ namespace tamarel {
 class InputLockFilter;
 class MessageWindow;
 class NotesPanel;
+class TFormDct2;
 class TFormScrn;
 class UserDialogs;
 struct CopyResult;
@@ -96,6 +99,14 @@ public:
     // The theme and settings dialog for the current theme (`insert`: a new theme, before the
     // current one with `insertBefore`); true when it was confirmed.
     bool ShowSettings(bool insert, bool insertBefore = false);
+
+    // The dictionary window, created at its first use (DictionaryWindow() creates it).
+    TFormDct2* FormDct2 = nullptr;
+    TFormDct2& DictionaryWindow();
+    // What other windows hand over to the word entry dialog; emptied after every add.
+    DictionaryEntryFields dictionaryEntry;
+    // Shows the word entry dialog modally; tests fill it in and press its buttons instead.
+    std::function<void(TFAddDct&)> ExecAddDialog;
 
     // The action, menu item or tool button of that name (nullptr when there is none).
     // The name of a new or edited theme, and the headword of a new or edited card, as the user
@@ -201,6 +212,12 @@ private:
     void ShowTrainingLayout(bool training);
     void ActionEnter1Execute();
     void ActionStatExecute();
+    // form_tl_dictionary.cpp
+    void ActionDictExecute();
+    void pp_AddDctClick();
+    // The text of the learning grid's cell (column, current row) during training, markup and all.
+    std::optional<std::string> TrainingCellText(int column) const;
+    void SaveDictionary();
     // Seams the card editing and the exercises fill in; each does nothing yet.
     void RetireLearnedCard(long /*cardLine*/, bool /*ask*/) {}  // deletes a learned card
     void RunWordOrder(const std::vector<int>& /*cards*/) {}     // the word-order exercise

@@ -194,6 +194,7 @@ bool TFormTL::CloseDatabase() {
             ? QuestionMode::WithoutAsking
             : QuestionMode::Ask;
     WriteSettingsFile();
+    SaveDictionary();
     DatabaseFileContext context = FileContext();
     const CloseResult result = SaveBeforeClosing(context, mode, state_.settings.askBeforeSafetyCopy,
                                                  state_.databaseLoadFailed, {});
@@ -216,6 +217,7 @@ void TFormTL::EndSessionWithoutAsking() {
     sessionEnded_ = true;
     messages_->CloseMessageWindow();
     WriteSettingsFile();
+    SaveDictionary();
     DatabaseFileContext context = FileContext();
     if (SaveAtSessionEnd(context, state_.databaseLoadFailed, {}) == SessionEndOutcome::Lost)
         std::cerr << "tamarel: the changes to " << state_.databasePath.string()
