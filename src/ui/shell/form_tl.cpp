@@ -18,6 +18,7 @@
 #include "model/shell/user_dialogs.h"
 #include "platform/desktop.h"
 #include "platform/fonts.h"
+#include "ui/database/notes_panel.h"
 #include "ui/shell/form_scrn.h"
 #include "ui/shell/text_edge.h"
 #include "ui/shell/virtual_keys.h"
@@ -87,6 +88,7 @@ void TFormTL::RunStartupSequence() {
     if (state_.settingsFileRead && state_.settings.greetingDuration != 0 &&
         (state_.settings.prompterStartOption != 0 || !state_.commandLine.hasTimerParameter))
         ShowGreeting();
+    ShowNotesAsSet(false);
     PlaceFromSettings();
     if (playSound_) playSound_('1');
     if (state_.databasePath.has_parent_path()) QDir::setCurrent(PathText(state_.databasePath.parent_path()));
@@ -208,6 +210,8 @@ void TFormTL::ThemeListChanged() { DBGrid1->Reload(); }
 void TFormTL::CardListChanged() {
     DBGrid2->Reload();
     ShowCounters();
+    // A theme was loaded: the notes panel shows its notes.
+    notesPanel_->ShowThemeNotes();
 }
 
 void TFormTL::ShowCurrentCard() {

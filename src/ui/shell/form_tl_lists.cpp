@@ -101,7 +101,7 @@ void TFormTL::WireLearningGrid() {
     };
     host.StartEditing = [this] { return StartCardEditing(); };
     TrainingSeams& seams = StringGrid1->Session().seams;
-    seams.RetireLearnedCard = [this](long card, bool ask) { RetireLearnedCard(card, ask); };
+    seams.RetireLearnedCard = [this](long card, bool ask) { return RetireLearnedCard(card, ask); };
     seams.RunWordOrder = [this](const std::vector<int>& cards) { RunWordOrder(cards); };
     connect(Command("ActionEnterErr"), &QAction::triggered, this,
             [this] { StringGrid1->RunTraining(false, true); });
@@ -123,7 +123,10 @@ void TFormTL::ShowTrainingLayout(bool training) {
         "ActionDct1"};
     ToolBar1->setVisible(!training);
     DBGrid1->parentWidget()->setVisible(!training);
-    if (training) PanelNotes->hide();
+    if (training)
+        notesPanel_->hide();
+    else
+        notesPanel_->ShowAsSet(false);
     for (const char* name : kDataCommands) {
         QAction* command = Command(name);
         if (!command) continue;
