@@ -188,6 +188,17 @@ PickResult TrainingSession::TakeNextEntry() {
     return PickResult::Card;
 }
 
+void TrainingSession::ForgetRetiredRow(int row) {
+    // The retired card is the run's current entry, already passed. It becomes the row before
+    // it, so that in list order the card that moved into its row still follows it unbroken.
+    for (int& entry : runList_) {
+        if (entry == row)
+            entry = row - 1;
+        else if (entry > row)
+            --entry;
+    }
+}
+
 void TrainingSession::StartCard(int rows) {
     rowCount_ = std::clamp(rows, 0, kMaxCardRows);
     rows_.fill({});
@@ -195,6 +206,7 @@ void TrainingSession::StartCard(int rows) {
 }
 
 bool TrainingSession::RecordCardResult() {
+    cardRetired_ = false;
     if (practice_) return false;
     if (cardHadError) {
         ++runErrorCards_;
@@ -221,8 +233,14 @@ bool TrainingSession::RecordCardResult() {
     int count = 1;
     if (!whole && retireCount != 0) count = errors > 0 && current > 0 ? current : current + 1;
     db_.SetCardProgress(card, TodayText(db_.Today()), count, errors);
-    if (retireCount != 0 && count >= retireCount && db_.CardCount() > 0 && seams.RetireLearnedCard)
-        seams.RetireLearnedCard(card, db_.Theme().removeWithoutAsking == 0);
+    if (retireCount != 0 && count >= retireCount && db_.CardCount() > 0 &&
+        seams.RetireLearnedCard) {
+        const int row = db_.CurrentCardRow();
+        if (seams.RetireLearnedCard(card, db_.Theme().removeWithoutAsking == 0)) {
+            cardRetired_ = true;
+            ForgetRetiredRow(row);
+        }
+    }
     // Row mode shows the new state in the card list; with run order 0 the next choice reads
     // the states the list holds.
     if (db_.RunOrder() == 0) {

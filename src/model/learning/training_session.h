@@ -39,8 +39,9 @@ struct RowAnswer {
 
 // What the operations below must do outside the model; each defaults to doing nothing.
 struct TrainingSeams {
-    // Deletes a card that has reached the theme's retire count, asking first when `ask`.
-    std::function<void(long cardLine, bool ask)> RetireLearnedCard;
+    // Deletes a card that has reached the theme's retire count, asking first when `ask`; true
+    // when its lines are gone (the card rows after it have moved up by one).
+    std::function<bool(long cardLine, bool ask)> RetireLearnedCard;
     // Runs the word-order exercise over `cards` (card rows in run order).
     std::function<void(const std::vector<int>& cards)> RunWordOrder;
     // Plays a sound by its code ('1' start, '2' message, '3' warning).
@@ -124,6 +125,8 @@ class TrainingSession {
 
     // Writes the current card's result; true when the card had errors.
     bool RecordCardResult();
+    // The card recorded last was retired: its line index now belongs to another card.
+    bool CardRetired() const { return cardRetired_; }
 
     // ---- the run ----
     bool RunGoing() const { return runLimit_ > 0; }
@@ -151,6 +154,8 @@ class TrainingSession {
     // The all-repeated question; the run never starts after it.
     void AskAllRepeated();
     void SelectCard(int row);
+    // The card at `row` was deleted: the run list follows the rows that moved up.
+    void ForgetRetiredRow(int row);
 
     Database& db_;
     Random& random_;
@@ -163,6 +168,7 @@ class TrainingSession {
     int runLimit_ = 0;
     int runPosition_ = -1;
     int runErrorCards_ = 0;
+    bool cardRetired_ = false;
     int rowCount_ = 0;
     std::array<RowAnswer, kMaxCardRows> rows_{};
     std::vector<CardRow> cardRows_;

@@ -34,4 +34,13 @@ std::vector<FileFilterEntry> ParseFileFilter(std::string_view text) {
     return entries;
 }
 
+int AnyFileFilterEntry(const std::vector<FileFilterEntry>& entries) {
+    if (static_cast<int>(entries.size()) > kAnyFileFilterIndex) return kAnyFileFilterIndex;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (const std::string& pattern : entries[i].patterns)
+            if (pattern == "*") return static_cast<int>(i);
+    }
+    return 0;
+}
+
 }  // namespace tamarel

@@ -22,4 +22,13 @@ std::vector<FileFilterEntry> ParseFileFilter(std::string_view text);
 // databases' one.
 inline constexpr int kDatabaseFilterIndex = 2;
 
+// The language text of the exchange window's file filter.
+inline constexpr int kExchangeFileFilter = 690;
+
+// The exchange window's open dialog, lent to pick a file of any kind (a speech program, a
+// card's external file), selects its fourth entry; a list without one selects the entry that
+// takes every file ("*"), else the first.
+inline constexpr int kAnyFileFilterIndex = 3;
+int AnyFileFilterEntry(const std::vector<FileFilterEntry>& entries);
+
 }  // namespace tamarel

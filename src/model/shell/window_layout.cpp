@@ -56,6 +56,15 @@ SizeChoice StandardSizeOf(StandardSize size, const Rect& screen) {
     return choice;
 }
 
+int NotesBarTop(int storedTop, int defaultTop, int barHeight, int gridBottom) {
+    const int top = storedTop != 0 ? storedTop : defaultTop;
+    return std::min(top, gridBottom - barHeight);
+}
+
+bool NotesBarFits(int top, int barHeight, int gridTop, int gridBottom) {
+    return top >= gridTop && top + barHeight <= gridBottom;
+}
+
 int HintHidePause(int hintLength) { return 2500 + 2500 * (hintLength / 15); }
 
 }  // namespace tamarel

@@ -44,6 +44,13 @@ struct SizeChoice {
 
 SizeChoice StandardSizeOf(StandardSize size, const Rect& screen);
 
+// The notes panel lies over the learning grid's lower part: its caption bar at the top stored
+// in the settings, or at `defaultTop` while none is stored (0), raised when its bottom would
+// pass the grid's bottom. Tops and bottoms are in the main window's coordinates.
+int NotesBarTop(int storedTop, int defaultTop, int barHeight, int gridBottom);
+// A drag may put the bar at `top` only while the bar stays within the grid's height.
+bool NotesBarFits(int top, int barHeight, int gridTop, int gridBottom);
+
 // The pause before a hint disappears, in milliseconds: longer hints stay longer.
 int HintHidePause(int hintLength);
 

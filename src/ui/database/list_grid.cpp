@@ -155,9 +155,13 @@ void ListGrid::SelectAllRows() {
     const int last = SelectableFrom(RowCount() - 1, -1);
     if (last < 0) return;
     selectionModel()->setCurrentIndex(model()->index(last, 0), QItemSelectionModel::NoUpdate);
-    selectionModel()->select(QItemSelection(model()->index(0, 0), model()->index(last, 0)),
-                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    SelectBlock(0, last);
     setFocus();
+}
+
+void ListGrid::SelectBlock(int first, int last) {
+    selectionModel()->select(QItemSelection(model()->index(first, 0), model()->index(last, 0)),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void ListGrid::FocusMovedTo(const QWidget* focused) {

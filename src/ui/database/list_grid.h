@@ -67,6 +67,8 @@ class ListGrid : public QTableView {
     std::pair<int, int> SelectedRows() const;
     // Every row, the last one current (the theme list: the last one that can be selected).
     void SelectAllRows();
+    // Rows first..last become the selection; the current row stays.
+    void SelectBlock(int first, int last);
     // True for a row that is current or inside the selection.
     bool IsRowHighlighted(int row) const;
     int RowCount() const;

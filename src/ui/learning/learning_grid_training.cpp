@@ -126,6 +126,9 @@ void LearningGrid::RecordCard() {
     // The card list may have moved under a deleted card: record only the card in training.
     if (trainedCard_ < 0 || state_.db.CurrentCardLine() != trainedCard_) return;
     session_.RecordCardResult();
+    // A retired card's lines are gone and the card after it now stands at its line: that card
+    // was not trained and must not be recorded when training is left.
+    if (session_.CardRetired()) trainedCard_ = -1;
 }
 
 bool LearningGrid::AskNextQuestion() {

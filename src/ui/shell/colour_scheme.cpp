@@ -19,6 +19,7 @@ namespace {
 // The Windows colour a control shows, kept as a property; a control that never got one shows
 // the design colour of the program's windows.
 constexpr char kColourProperty[] = "windowsColour";
+constexpr int kOwnColour = -1;  // no Windows colour number: never the design or a background
 
 int ShownColour(const QWidget* widget) {
     QVariant colour = widget->property(kColourProperty);
@@ -57,6 +58,19 @@ void ApplyColourScheme(QWidget* window, const ColourScheme& scheme) {
                 child->setPalette(palette);
             }
         }
+    }
+}
+
+void KeepOwnColour(QWidget* control) {
+    control->setProperty(kColourProperty, kOwnColour);
+}
+
+void ShowDisabledFieldsInButtonFace(QWidget* window) {
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(child) && !qobject_cast<QTextEdit*>(child)) continue;
+        QPalette palette = child->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Button));
+        child->setPalette(palette);
     }
 }
 

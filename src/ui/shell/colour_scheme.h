@@ -21,4 +21,11 @@ void ApplyColourSchemeToOpenWindows(const ColourScheme& scheme);
 // background (a control with a colour of its own keeps it); grids select with the selection colour.
 void ApplyColourScheme(QWidget* window, const ColourScheme& scheme);
 
+// A rich edit or grid that paints itself by its own state is left alone by ApplyColourScheme.
+void KeepOwnColour(QWidget* control);
+
+// The window's edit fields and memos show the button face while they are disabled, not the
+// colour they have when they can be used. Call it after ApplyColourScheme.
+void ShowDisabledFieldsInButtonFace(QWidget* window);
+
 }  // namespace tamarel

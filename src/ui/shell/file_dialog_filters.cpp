@@ -1,5 +1,7 @@
 #include "ui/shell/file_dialog_filters.h"
 
+#include <QFileDialog>
+
 #include "model/shell/file_filters.h"
 #include "ui/shell/text_edge.h"
 
@@ -18,6 +20,19 @@ QStringList NameFiltersOf(std::string_view languageText) {
                        QLatin1Char(')');
     }
     return filters;
+}
+
+QString ChooseAnyFile(QWidget* parent, std::string_view languageText) {
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList filters = NameFiltersOf(languageText);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(AnyFileFilterEntry(ParseFileFilter(languageText))));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
 }
 
 }  // namespace tamarel

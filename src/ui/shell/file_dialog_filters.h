@@ -3,7 +3,10 @@
 
 #include <string_view>
 
+#include <QString>
 #include <QStringList>
+
+class QWidget;
 
 namespace tamarel {
 
@@ -11,5 +14,9 @@ namespace tamarel {
 // {"Exchange files (*.tls)", "All files (*)"}: each description followed by the patterns that
 // QFileDialog matches, which replace a pattern list the description already ends with.
 QStringList NameFiltersOf(std::string_view languageText);
+
+// The open dialog of the exchange window lent to pick a file of any kind, with the filters of
+// `languageText` (AnyFileFilterEntry selected): the chosen file, or "" when cancelled.
+QString ChooseAnyFile(QWidget* parent, std::string_view languageText);
 
 }  // namespace tamarel

@@ -1,7 +1,6 @@
 #include "ui/shell/form_inpc.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,6 +11,7 @@
 #include <QTextEdit>
 
 #include "model/database/text_fields.h"
+#include "ui/shell/colour_scheme.h"
 #include "ui/shell/text_edge.h"
 
 namespace tamarel {
@@ -39,11 +39,13 @@ TFormInpC::TFormInpC(CardDialogInput input, QWidget* parent)
     setWindowTitle(Decoded(input_.caption));
     resize(421, 324);
     auto* grid = new QGridLayout(this);
+    // Where each given caption goes: LabelType is the second, Label5 repeats Label3's.
+    const int captionOf[] = {0, 2, 3, 4, 3, 5, 6, 7};
     for (int i = 0; i < 8; ++i) {
-        labels_[i] = new QLabel(Decoded(input_.labels[i]), this);
+        labels_[i] = new QLabel(Decoded(input_.labels[captionOf[i]]), this);
         labels_[i]->setObjectName(QLatin1String(kLabelNames[i]));
     }
-    LabelType = new QLabel(this);
+    LabelType = new QLabel(Decoded(input_.labels[1]), this);
     LabelType->setObjectName(QStringLiteral("LabelType"));
     ComboBoxType = new QComboBox(this);
     ComboBoxType->setObjectName(QStringLiteral("ComboBoxType"));
@@ -105,6 +107,8 @@ TFormInpC::TFormInpC(CardDialogInput input, QWidget* parent)
     connect(ButtonExt, &QPushButton::clicked, this, &TFormInpC::ButtonExtClick);
     Memo1->installEventFilter(this);
     Memo2->installEventFilter(this);
+    ApplyColourScheme(this, {input_.background, input_.selection, 0});
+    ShowDisabledFieldsInButtonFace(this);
     FillCardDialog();
     FillTypeList();
     connect(ComboBoxType, &QComboBox::currentIndexChanged, this, &TFormInpC::ComboBoxTypeChange);
@@ -139,6 +143,7 @@ void TFormInpC::FillCardDialog() {
         windowButtons[i]->setChecked(static_cast<int>(fields_.window) == i + 1);
     }
     ButtonFromTo->setEnabled(fragments && selection.has_value());
+    if (!input_.textLinked) labels_[5]->setText(Decoded(input_.textCaption));
     std::string second = fields_.secondText;
     if (!input_.textLinked) second = input_.edit ? input_.firstText : std::string();
     Memo2->setPlainText(Decoded(second).replace(QLatin1Char('|'), QLatin1Char('\n')));
@@ -198,8 +203,7 @@ void TFormInpC::ButtonFromToClick() {
 }
 
 void TFormInpC::ButtonExtClick() {
-    const QString chosen =
-        ChooseExternalFile ? ChooseExternalFile() : QFileDialog::getOpenFileName(this);
+    const QString chosen = ChooseExternalFile ? ChooseExternalFile() : QString();
     if (chosen.isEmpty()) return;
     EditExt->setText(
         QString::fromStdString(ExternalFileReference(chosen.toStdString(), input_.databaseFolder)));

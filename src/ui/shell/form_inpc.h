@@ -13,6 +13,8 @@
 #include <QDialog>
 
 #include "model/shell/card_dialog.h"
+#include "model/shell/settings.h"
+#include "ui/shell/file_dialog_filters.h"
 
 class QComboBox;
 class QLabel;
@@ -32,11 +34,17 @@ struct CardDialogInput {
     int nativeCharset = 204;
     std::string firstText;                    // the card's first text (learning grid), for Memo2
     std::array<std::string, 5> typeCaptions;  // the settings dialog's card types 0..4
-    std::array<std::string, 8> labels;        // Label1 .. Label8
+    // Captions in the order the card command gives them: Label1 (the headword), LabelType,
+    // Label2, Label3 (Label5 shows it too), Label4, Label6 of a text-linked theme, Label7, Label8.
+    std::array<std::string, 8> labels;
+    std::string textCaption;                  // Label6 of any other theme
     std::array<std::string, 2> hints;         // ButtonFromTo, ButtonExt
     std::string cancelCaption;
     std::string caption;
     std::string databaseFolder;  // an external file inside it is stored relative
+    std::string fileFilter;      // of the external file's open dialog (language file form)
+    int background = kDefaultBackgroundColour;  // the colour scheme's (Windows colour numbers)
+    int selection = kDefaultSelectionColour;
 };
 
 struct CardDialogOutput {
@@ -58,7 +66,9 @@ class TFormInpC : public QDialog {
         return std::optional<BookSelection>();
     };
     // The external file the user picks (an absolute path), or "" when cancelled.
-    std::function<QString()> ChooseExternalFile;
+    std::function<QString()> ChooseExternalFile = [this] {
+        return ChooseAnyFile(this, input_.fileFilter);
+    };
 
     QLabel* LabelType = nullptr;
     QComboBox* ComboBoxType = nullptr;

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,7 +18,10 @@
 #include "model/language/codepage.h"
 #include "model/language/language_keys.h"
 #include "model/language/language_texts.h"
+#include "model/shell/file_filters.h"
 #include "model/shell/settings_password.h"
+#include "ui/shell/colour_scheme.h"
+#include "ui/shell/file_dialog_filters.h"
 #include "ui/shell/text_edge.h"
 
 namespace tamarel {
@@ -81,7 +83,7 @@ TForm_InpL::TForm_InpL(const LanguageTexts& texts, QWidget* parent)
         QColor colour = QColorDialog::getColor(initial, this);
         return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
     };
-    ChooseSpeechProgram = [this] { return QFileDialog::getOpenFileName(this); };
+    ChooseSpeechProgram = [this] { return ChooseAnyFile(this, texts_.Text(kExchangeFileFilter)); };
     BuildControls();
     ApplyLanguage();
 }
@@ -386,12 +388,7 @@ void TForm_InpL::Fill(const ThemeDialogValues& v, int nameCharset) {
     }
     ShowRepetitionRule();
     ApplySpeechRule();
-    // A field that cannot be used shows the button face, not the window background.
-    for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        QPalette palette = e->palette();
-        palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Button));
-        e->setPalette(palette);
-    }
+    ShowDisabledFieldsInButtonFace(this);
     bb_OK1->setFocus();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/desktop.h"
 #include "platform/fonts.h"
 #include "ui/prompter/message_window.h"
+#include "ui/database/notes_panel.h"
 #include "ui/shell/form_scrn.h"
 #include "ui/shell/text_edge.h"
 #include "ui/shell/virtual_keys.h"
@@ -98,6 +99,7 @@ void TFormTL::RunStartupSequence() {
     if (state_.settingsFileRead && state_.settings.greetingDuration != 0 &&
         (state_.settings.prompterStartOption != 0 || !state_.commandLine.hasTimerParameter))
         ShowGreeting();
+    ShowNotesAsSet(false);
     PlaceFromSettings();
     if (playSound_) playSound_('1');
     if (state_.databasePath.has_parent_path()) QDir::setCurrent(PathText(state_.databasePath.parent_path()));
@@ -244,6 +246,8 @@ void TFormTL::ThemeListChanged() { DBGrid1->Reload(); }
 void TFormTL::CardListChanged() {
     DBGrid2->Reload();
     ShowCounters();
+    // A theme was loaded: the notes panel shows its notes.
+    notesPanel_->ShowThemeNotes();
 }
 
 void TFormTL::ShowCurrentCard() {

@@ -108,19 +108,16 @@ public:
     // Shows the word entry dialog modally; tests fill it in and press its buttons instead.
     std::function<void(TFAddDct&)> ExecAddDialog;
 
-    // The action, menu item or tool button of that name (nullptr when there is none).
-    // The name of a new or edited theme, and the headword of a new or edited card, as the user
-    // gives it (cp1251); nothing when cancelled. Tests put their own answers here.
+    // The headword of a new or edited card, as the user gives it (cp1251); nothing when
+    // cancelled. Tests put their own answers here.
     using AskEntryText = std::function<std::optional<std::string>(const std::string& caption,
                                                                   const std::string& initial)>;
-    AskEntryText AskThemeName = [this](const std::string& caption, const std::string& initial) {
-        return AskEntryTextInDialog(caption, initial);
-    };
     // The card dialog: `initial` is the headword value of the card edited, "" for a new card.
     AskEntryText AskCardHeadword = [this](const std::string& caption, const std::string& initial) {
         return AskCardInDialog(caption, initial);
     };
 
+    // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;
     QToolButton* ToolButton(const std::string& name) const;
     QMenu* Menu(const std::string& name) const;
@@ -188,7 +185,6 @@ private:
     void MoveSelectedRows(ListKind list, int step, bool textBetweenCards);
     // The editing password allows a change of the vocabulary (asked for when one is set).
     bool EditingAllowed();
-    void EditTheme(bool insert, bool insertBefore);
     void EditCard(bool insert, bool insertBefore, bool keepHeadword);
     void DeleteEntryCommand(int mode);  // 0: ask, in the active list; 1: theme; 2: card
     void ActionNewExecute();
@@ -197,13 +193,13 @@ private:
     void pp_ChangeWordsClick();
     void ToolButton_F4Click();
     void ActionNotesExecute();
+    // The notes panel and the three notes menu items as the settings say; `focus`: the notes,
+    // or the card list when hidden, get the focus.
+    void ShowNotesAsSet(bool focus);
     void RunCommand(const char* name);
     void SwapLearningGridColumns() {}
     std::optional<std::string> AskCardInDialog(const std::string& caption,
                                                const std::string& initial);
-    // Until the settings dialog asks for it, the input dialog does.
-    std::optional<std::string> AskEntryTextInDialog(const std::string& caption,
-                                                    const std::string& initial);  // comes with the learning grid
     // Tab, Enter, Space or a double click: a training run over the theme (from the theme list)
     // or from the current card; `practice` records nothing.
     void StartTraining(ListKind from, bool practice);
@@ -218,8 +214,9 @@ private:
     // The text of the learning grid's cell (column, current row) during training, markup and all.
     std::optional<std::string> TrainingCellText(int column) const;
     void SaveDictionary();
+    // Deletes a card that training found learned, asking first when `ask`; true when deleted.
+    bool RetireLearnedCard(long cardLine, bool ask);
     // Seams the card editing and the exercises fill in; each does nothing yet.
-    void RetireLearnedCard(long /*cardLine*/, bool /*ask*/) {}  // deletes a learned card
     void RunWordOrder(const std::vector<int>& /*cards*/) {}     // the word-order exercise
     bool StartCardEditing() { return false; }                   // the grid's editing state
     // Shows `text` in `label`, which becomes exactly as wide as the text.

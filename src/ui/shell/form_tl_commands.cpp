@@ -408,6 +408,8 @@ void TFormTL::ActionStdExecute() {
         return;
     }
     showNormal();
+    // Three quarters of the screen puts the notes back at their default place.
+    if (sizes.Choice() == StandardSize::ThreeQuarters) state_.settings.notesPanelHeight = 0;
     resize(std::max(minimumWidth(), choice.rect.width), std::max(minimumHeight(), choice.rect.height));
     if (choice.moves) move(choice.rect.left, choice.rect.top);
 }

@@ -168,10 +168,17 @@ void TFormTL::BuildCardSide(QWidget* side) {
         new LearningGrid(state_, dialogs_, LabelTopWord, LabelPhone, ButtonX, LabelProc, side);
     layout->addWidget(StringGrid1, 1);
 
-    notesPanel_ = new NotesPanel(state_, [this] { DBGrid2->setFocus(Qt::OtherFocusReason); }, side);
-    PanelNotes = notesPanel_;
+    // The notes lie over the grid's lower part; by default their bar stands one pixel above
+    // the strip between the lists.
+    auto notesDefaultTop = [this] {
+        const QWidget* strip = LabelCards->parentWidget();
+        return strip->mapTo(this, QPoint(0, 0)).y() - 1;
+    };
+    notesPanel_ = new NotesPanel(
+        state_, StringGrid1, notesDefaultTop, [this] { DBGrid2->setFocus(Qt::OtherFocusReason); },
+        side);
+    PanelNotes = notesPanel_->Bar();
     MemoNotes = notesPanel_->Memo();
-    layout->addWidget(PanelNotes);
 
     PanelSpec = new QWidget(side);
     PanelSpec->setObjectName(QStringLiteral("PanelSpec"));

@@ -1,17 +1,22 @@
 // The commands that change the vocabulary: the editing keys of the two lists, new and edited
 // themes and cards, deleting, clearing results and moving. The work is done by the model
 // (model/database/editing); this file asks, calls it and puts the lists right afterwards.
+#include <algorithm>
+
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 
 #include "model/database/card_commands.h"
 #include "model/database/editing.h"
 #include "model/database/tags.h"
+#include "model/shell/file_filters.h"
 #include "model/shell/user_dialogs.h"
 #include "ui/database/notes_panel.h"
 #include "ui/shell/form_inpc.h"
 #include "ui/shell/form_tl.h"
+#include "ui/shell/text_edge.h"
 
 namespace tamarel {
 
@@ -29,11 +34,6 @@ bool TFormTL::EditingAllowed() {
     return UnlockEditing();
 }
 
-std::optional<std::string> TFormTL::AskEntryTextInDialog(const std::string& caption,
-                                                         const std::string& initial) {
-    return dialogs_.AskText(caption, "", initial, false);
-}
-
 std::optional<std::string> TFormTL::AskCardInDialog(const std::string& caption,
                                                     const std::string& initial) {
     const Database& db = state_.db;
@@ -47,6 +47,10 @@ std::optional<std::string> TFormTL::AskCardInDialog(const std::string& caption,
         input.typeCaptions[i] = Text(kCardTypeCaptionKeys[i]);
     const int labelKeys[] = {651, 652, 653, 654, 653, 656, 657, 658};
     for (std::size_t i = 0; i < input.labels.size(); ++i) input.labels[i] = Text(labelKeys[i]);
+    input.textCaption = Text(662);
+    input.fileFilter = Text(kExchangeFileFilter);
+    input.background = state_.settings.backgroundColour;
+    input.selection = state_.settings.selectionColour;
     input.hints = {Text(660), Text(661)};
     input.cancelCaption = Text(kTextCancelCaption);
     input.caption = caption;
@@ -72,7 +76,7 @@ void TFormTL::DispatchListKey(ListKind mode, int key, Qt::KeyboardModifiers modi
             const bool insert = key == Qt::Key_Insert;
             if (!EditingAllowed()) return;
             if (mode == ListKind::Themes)
-                EditTheme(insert, alt);
+                ShowSettings(insert, alt);
             else
                 EditCard(insert, alt, !insert && ctrl);
             return;
@@ -119,27 +123,6 @@ void TFormTL::DispatchListKey(ListKind mode, int key, Qt::KeyboardModifiers modi
     ShowCurrentCard();
 }
 
-void TFormTL::EditTheme(bool insert, bool insertBefore) {
-    Database& db = state_.db;
-    if (db.ThemeCount() == 0) {
-        insert = true;
-        ApplyFirstThemeSchedule(db.Theme());
-    }
-    const std::string caption = Text(insert ? kTextNewThemeCaption : kTextEditThemeCaption);
-    // The name with its "#" tail (the text files of a text-linked theme), trimmed.
-    std::string initial(insert ? std::string_view() : db.ThemeNameAt(db.ThemeRow()));
-    initial.erase(0, initial.find_first_not_of(' '));
-    initial.erase(initial.find_last_not_of(' ') + 1);
-    const std::optional<std::string> name = AskThemeName(caption, initial);
-    if (!name) return;
-    const std::string font =
-        db.Theme().wordFontValue.empty() ? std::string("Verdana") : db.Theme().wordFontValue;
-    if (!StoreTheme(db, dialogs_, state_.texts, insert, *name, font, insertBefore)) return;
-    DBGrid1->SelectRow(db.ThemeRow());
-    DBGrid2->setFocus(Qt::OtherFocusReason);
-    DBGrid1->setFocus(Qt::OtherFocusReason);
-}
-
 void TFormTL::EditCard(bool insert, bool insertBefore, bool keepHeadword) {
     Database& db = state_.db;
     if (db.ThemeCount() == 0) return;
@@ -147,13 +130,13 @@ void TFormTL::EditCard(bool insert, bool insertBefore, bool keepHeadword) {
     const std::string old(insert ? std::string_view()
                                  : db.TagValue(db.CurrentCardLine(), tags::kHeadword));
     std::optional<std::string> headword = old;
-    if (!keepHeadword || insert)
-        headword =
-            AskCardHeadword(Text(insert ? kTextNewThemeCaption : kTextEditThemeCaption), old);
+    const std::string caption = Text(insert ? kTextNewThemeCaption : kTextEditThemeCaption);
+    if (!keepHeadword || insert) headword = AskCardHeadword(caption, old);
     if (!headword || headword->empty()) {
         ShowCurrentCard();
         return;
     }
+    if (!keepHeadword || insert) StatusPanel1->setText(FromBytes(caption));
     const int row = StoreCard(db, dialogs_, state_.texts, insert, *headword, insertBefore);
     if (row < 0) return;
     ShowFileCommandStates();
@@ -180,6 +163,24 @@ void TFormTL::DeleteEntryCommand(int mode) {
     if (state_.db.CardCount() > 0) DBGrid2->SelectRow(state_.db.CurrentCardRow());
 }
 
+bool TFormTL::RetireLearnedCard(long cardLine, bool ask) {
+    Database& db = state_.db;
+    const std::vector<CardListRow>& rows = db.CardRows();
+    const auto it = std::find_if(rows.begin(), rows.end(), [cardLine](const CardListRow& row) {
+        return long(row.line) == cardLine;
+    });
+    if (it == rows.end()) return false;
+    // Asking is the delete command's ask mode, which the editing lock guards.
+    if (ask && !EditingAllowed()) return false;
+    db.SelectCardRow(static_cast<int>(it - rows.begin()));
+    if (!DeleteEntry(db, dialogs_, state_.texts, DeleteTarget::Card, ask,
+                     state_.databasePath.parent_path()))
+        return false;
+    DBGrid2->Reload();
+    if (db.CardCount() > 0) DBGrid2->SelectRow(db.CurrentCardRow());
+    return true;
+}
+
 void TFormTL::MoveSelectedRows(ListKind list, int step, bool textBetweenCards) {
     if (!EditingAllowed()) return;
     Database& db = state_.db;
@@ -202,6 +203,7 @@ void TFormTL::MoveSelectedRows(ListKind list, int step, bool textBetweenCards) {
         DBGrid2->Reload();
     }
     grid->SelectRow(current + step);
+    grid->SelectBlock(first + step, last + step);
 }
 
 void TFormTL::ActionNewExecute() {
@@ -239,15 +241,18 @@ void TFormTL::ToolButton_F4Click() {
 }
 
 void TFormTL::ActionNotesExecute() {
-    bool& visible = state_.settings.notesPanelVisible;
-    visible = !visible;
+    state_.settings.notesPanelVisible = !state_.settings.notesPanelVisible;
+    ShowNotesAsSet(true);
+}
+
+void TFormTL::ShowNotesAsSet(bool focus) {
     for (const char* name : {"NMNotes", "pp_Notes", "pp3_Notes"}) {
         if (QAction* item = Command(name)) {
             item->setCheckable(true);
-            item->setChecked(visible);
+            item->setChecked(state_.settings.notesPanelVisible);
         }
     }
-    notesPanel_->ShowAsSet();
+    notesPanel_->ShowAsSet(focus);
 }
 
 }  // namespace tamarel

@@ -106,7 +106,7 @@ void TFormTL::WireLearningGrid() {
     host.StartEditing = [this] { return StartCardEditing(); };
     host.ReloadLanguage = [this] { LoadLanguage(-1, false); };
     TrainingSeams& seams = StringGrid1->Session().seams;
-    seams.RetireLearnedCard = [this](long card, bool ask) { RetireLearnedCard(card, ask); };
+    seams.RetireLearnedCard = [this](long card, bool ask) { return RetireLearnedCard(card, ask); };
     seams.RunWordOrder = [this](const std::vector<int>& cards) { RunWordOrder(cards); };
     connect(Command("ActionEnterErr"), &QAction::triggered, this,
             [this] { StringGrid1->RunTraining(false, true); });
@@ -136,7 +136,10 @@ void TFormTL::ShowTrainingLayout(bool training) {
     // reads the language file again, which brings them back.
     if (training) LoadLanguage(-1, true);
     DBGrid1->parentWidget()->setVisible(!training);
-    if (training) PanelNotes->hide();
+    if (training)
+        notesPanel_->hide();
+    else
+        notesPanel_->ShowAsSet(false);
     for (const char* name : kDataCommands) {
         QAction* command = Command(name);
         if (!command) continue;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "model/database/editing.h"
 #include "model/shell/settings_password.h"
 #include "model/shell/theme_dialog.h"
 #include "model/shell/user_dialogs.h"
@@ -21,7 +22,6 @@ constexpr int kPasswordPrompt = 409;
 constexpr int kEditThemeCaption = 450;
 constexpr int kNewThemeCaption = 452;
 constexpr int kThemeNameTaken = 454;
-constexpr int kNewThemeSchedule = 7;  // the schedule of the first theme of an empty database
 constexpr int kSaltBits = 24;
 // The size the main window may shrink to once it is sizeable again (set at first activation).
 constexpr int kSizeableMinimumWidth = 296;
@@ -66,10 +66,7 @@ bool TFormTL::ShowSettings(bool insert, bool insertBefore) {
     Database& db = state_.db;
     if (db.ThemeCount() == 0) insert = true;
     ThemeSettings theme = db.Theme();
-    if (db.ThemeCount() == 0) {
-        theme.interval = theme.increment = theme.repetitionsToLearn = theme.removeWithoutAsking =
-            kNewThemeSchedule;
-    }
+    if (db.ThemeCount() == 0) ApplyFirstThemeSchedule(theme);
     const std::string name(db.ThemeNameAt(db.ThemeRow()));
     TForm_InpL dialog(state_.texts, this);
     dialog.setWindowTitle(FromBytes(Text(insert ? kNewThemeCaption : kEditThemeCaption)));
@@ -103,23 +100,16 @@ bool TFormTL::ShowSettings(bool insert, bool insertBefore) {
     EvaluateEditingLock();
     ApplyColourScheme();
     if (result.name.empty()) return true;
-    if (insert) {
-        for (int row = 0; row < db.ThemeCount(); ++row) {
-            if (SameThemeName(db.ThemeNameAt(row), result.name)) {
-                dialogs_.ShowError(Text(kThemeNameTaken));
-                return true;
-            }
-        }
+    // The name is checked before the dialog's values become the current theme's: a refused
+    // new theme leaves the current one as it was.
+    if (insert && ThemeNameTaken(db, result.name)) {
+        dialogs_.ShowError(Text(kThemeNameTaken));
+        return true;
     }
     db.Theme() = result.theme;
-    if (insert) {
-        db.Theme().notes.clear();
-        db.AddThemeHeader(result.name, result.font, insertBefore);
-    } else {
-        db.StoreThemeSettings(result.name, result.font);
-    }
-    db.SetLastShownCard(-3);
-    db.RefreshViews();
+    if (insert) db.Theme().notes.clear();
+    StoreTheme(db, dialogs_, state_.texts, insert, result.name, result.font, insertBefore);
+    DBGrid1->SelectRow(db.ThemeRow());
     DBGrid2->setFocus();
     DBGrid1->setFocus();
     return true;

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/database/editing.h"
 #include "model/database/tags.h"
 #include "model/language/language_texts.h"
 #include "model/shell/clock.h"
 #include "model/shell/random.h"
 #include "support/model/db_builder.h"
 #include "support/model/scripted_dialogs.h"
+#include "support/model/temp_folder.h"
 
 namespace tamarel {
 namespace {
@@ -36,6 +39,7 @@ class TrainingSessionTest : public ::testing::Test {
     void SetUp() override {
         session.seams.RetireLearnedCard = [this](long card, bool ask) {
             retired.push_back({card, ask});
+            return false;
         };
         session.seams.RunWordOrder = [this](const std::vector<int>& cards) {
             wordOrderRuns.push_back(cards);
@@ -335,6 +339,42 @@ TEST_F(TrainingSessionTest, ReachingTheRetireCountRetiresTheCard) {
             EXPECT_EQ(retired[0].first, db.CardLineOf(0));
             EXPECT_EQ(retired[0].second, c.ask);
         }
+    }
+}
+
+TEST_F(TrainingSessionTest, ARunGoesOnThroughTheOtherCardsAfterOneIsRetired) {
+    // Every recorded card is learned and removed without a question; only the second card
+    // trained is recorded, so the rows after it move up in the middle of the run.
+    testing::TempFolder folder;
+    session.seams.RetireLearnedCard = [&](long, bool ask) {
+        return DeleteEntry(db, dialogs, texts, DeleteTarget::Card, ask, folder.path());
+    };
+    for (const char* order : {"1", "2"}) {
+        SCOPED_TRACE(order);
+        Open(Db().theme("T", {.runOrder = order, .toLearn = "1", .remove = "1"})
+                 .card("a", {"1", "one"})
+                 .card("b", {"2", "two"})
+                 .card("c", {"3", "three"})
+                 .card("d", {"4", "four"}));
+        session.Reset();
+        std::vector<std::string> trained;
+        PickResult last;
+        while ((last = session.PickNextCard()) == PickResult::Card && trained.size() < 10) {
+            trained.emplace_back(db.CardTitleAt(db.CurrentCardRow()));
+            if (trained.size() != 2) continue;
+            session.StartCard(2);
+            session.answerState = 1;
+            session.RecordCardResult();
+            EXPECT_TRUE(session.CardRetired());
+        }
+        EXPECT_EQ(last, PickResult::RunOver);
+        std::vector<std::string> each = trained;
+        std::sort(each.begin(), each.end());
+        EXPECT_EQ(each, (std::vector<std::string>{"a", "b", "c", "d"}));
+        if (std::string_view(order) == "2")
+            EXPECT_EQ(trained, (std::vector<std::string>{"a", "b", "c", "d"}));
+        ASSERT_EQ(db.CardCount(), 3);
+        EXPECT_FALSE(HeadwordTaken(db, trained[1], -1));
     }
 }
 

@@ -31,5 +31,21 @@ TEST(FileFilterTest, EntriesAreDescriptionAndPatternsInTurn) {
     }
 }
 
+TEST(FileFilterTest, AnyFileDialogSelectsTheFourthEntryElseTheOneForEveryFile) {
+    struct Case {
+        const char* text;
+        int selected;
+    } cases[] = {
+        {"A|*.a|B|*.b|C|*.c|D|*.d|E|*.e", 3},
+        {"Exchange files (*.tls)|*.tls|All files (*.*)|*.*|Databases (*.tl)|*.tl", 1},
+        {"A|*.a|B|*.b", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(AnyFileFilterEntry(ParseFileFilter(c.text)), c.selected);
+    }
+}
+
 }  // namespace
 }  // namespace tamarel

@@ -45,6 +45,28 @@ TEST(StandardSizes, OfTheScreen) {
     EXPECT_EQ(HintHidePause(30), 7500);
 }
 
+TEST(NotesBar, StandsAtTheStoredOrDefaultTopAndStaysOverTheGrid) {
+    // A grid from 60 to 400 and a bar 11 high; the default top is 200.
+    struct Case {
+        const char* name;
+        int stored;
+        int top;
+    } cases[] = {
+        {"nothing stored", 0, 200},
+        {"stored", 300, 300},
+        {"lowest place that fits", 389, 389},
+        {"raised when it would pass the grid's bottom", 395, 389},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NotesBarTop(c.stored, 200, 11, 400), c.top);
+    }
+    EXPECT_TRUE(NotesBarFits(60, 11, 60, 400));
+    EXPECT_FALSE(NotesBarFits(59, 11, 60, 400));
+    EXPECT_TRUE(NotesBarFits(389, 11, 60, 400));
+    EXPECT_FALSE(NotesBarFits(390, 11, 60, 400));
+}
+
 TEST(CloseQuery, NewsInANewMonthElseTheQuitQuestion) {
     struct Case {
         const char* name;

@@ -4,10 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "lists_fixture.h"
 #include "model/database/database_file.h"
+#include "ui/shell/form_inpl.h"
+#include "ui/shell/text_edge.h"
 
 namespace tamarel {
 namespace {
@@ -26,11 +31,27 @@ class ListEditingTest : public testing::ListsFixture {
                  .card("b1")
                  .theme("C"));
     }
-    // The dialogs answer with `text`, or are cancelled when it is nothing.
-    void AnswerDialogs(std::optional<std::string> text) {
-        auto answer = [text](const std::string&, const std::string&) { return text; };
-        form->AskThemeName = answer;
-        form->AskCardHeadword = answer;
+    // The card dialog answers with `text`, or is cancelled when it is nothing.
+    void AnswerCardDialog(std::optional<std::string> text) {
+        form->AskCardHeadword = [text](const std::string&, const std::string&) { return text; };
+    }
+    // The settings dialog that opens next gets the theme name `name` and OK, or is cancelled
+    // when it is nothing; `caption` receives its window title.
+    void AnswerThemeDialog(std::optional<std::string> name, QString* caption = nullptr) {
+        QTimer::singleShot(0, [name, caption] {
+            auto* dialog = qobject_cast<TForm_InpL*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "the settings dialog is not shown";
+                return;
+            }
+            if (caption) *caption = dialog->windowTitle();
+            if (!name) {
+                dialog->bbCancel->click();
+                return;
+            }
+            dialog->EditName1->setText(QString::fromStdString(*name));
+            dialog->bb_OK1->click();
+        });
     }
     std::vector<std::string> CardTitles() const {
         std::vector<std::string> out;
@@ -46,13 +67,15 @@ class ListEditingTest : public testing::ListsFixture {
 
 TEST_F(ListEditingTest, InsertAddsAThemeAtTheEndOrBeforeTheCurrentOneWithAlt) {
     OpenThreeThemes();
-    AnswerDialogs("N");
+    QString caption;
+    AnswerThemeDialog("N", &caption);
     Key(themes, Qt::Key_Insert);
+    EXPECT_EQ(caption, FromBytes(state.texts.Text(452)));
     EXPECT_EQ(ThemeNames(), (std::vector<std::string>{"A", "B", "C", "N"}));
     EXPECT_EQ(themes->CurrentRow(), 3);
     EXPECT_TRUE(state.db.UnsavedChanges());
     themes->SelectRow(1);
-    AnswerDialogs("M");
+    AnswerThemeDialog("M");
     Key(themes, Qt::Key_Insert, Qt::AltModifier);
     EXPECT_EQ(ThemeNames(), (std::vector<std::string>{"A", "M", "B", "C", "N"}));
     EXPECT_EQ(themes->CurrentRow(), 1);
@@ -62,12 +85,13 @@ TEST_F(ListEditingTest, InsertAddsACardAtTheEndOrBeforeTheCurrentOneWithAlt) {
     OpenThreeThemes();
     cards->setFocus();
     cards->SelectRow(1);
-    AnswerDialogs("new");
+    AnswerCardDialog("new");
     Key(cards, Qt::Key_Insert);
     EXPECT_EQ(CardTitles(), (std::vector<std::string>{"a1", "a2", "a3", "new"}));
+    EXPECT_EQ(form->StatusPanel1->text(), FromBytes(state.texts.Text(452)));
     EXPECT_EQ(cards->CurrentRow(), 3);
     cards->SelectRow(1);
-    AnswerDialogs("before");
+    AnswerCardDialog("before");
     Key(cards, Qt::Key_Insert, Qt::AltModifier);
     EXPECT_EQ(CardTitles(), (std::vector<std::string>{"a1", "before", "a2", "a3", "new"}));
     EXPECT_EQ(cards->CurrentRow(), 1);
@@ -95,7 +119,10 @@ TEST_F(ListEditingTest, CancelledOrRefusedDialogChangesNothing) {
         SCOPED_TRACE(c.name);
         ListGrid* list = c.cardList ? static_cast<ListGrid*>(cards) : themes;
         list->setFocus();
-        AnswerDialogs(c.answer);
+        if (c.cardList)
+            AnswerCardDialog(c.answer);
+        else
+            AnswerThemeDialog(c.answer);
         Key(list, c.key);
         EXPECT_EQ(state.db.Lines().ToFileBytes(), before);
         EXPECT_FALSE(state.db.UnsavedChanges());
@@ -128,6 +155,26 @@ TEST_F(ListEditingTest, AltUpMovesTheCardAndItsSelection) {
     const std::string before = state.db.Lines().ToFileBytes();
     Key(cards, Qt::Key_Up, Qt::AltModifier);  // the first card stays where it is
     EXPECT_EQ(state.db.Lines().ToFileBytes(), before);
+}
+
+TEST_F(ListEditingTest, AltDownMovesTheSelectedBlockWhichStaysSelected) {
+    OpenThreeThemes();
+    // Themes A and B, then cards a1 and a2 of theme A.
+    for (ListGrid* list : {static_cast<ListGrid*>(themes), static_cast<ListGrid*>(cards)}) {
+        const bool cardList = list == cards;
+        SCOPED_TRACE(cardList ? "cards" : "themes");
+        if (cardList) themes->SelectRow(1);
+        list->setFocus();
+        list->SelectRow(0);
+        Key(list, Qt::Key_Down, Qt::ShiftModifier);
+        ASSERT_EQ(list->SelectedRows(), std::make_pair(0, 1));
+        Key(list, Qt::Key_Down, Qt::AltModifier);
+        const std::vector<std::string> after = cardList ? std::vector<std::string>{"a3", "a1", "a2"}
+                                                        : std::vector<std::string>{"C", "A", "B"};
+        EXPECT_EQ(cardList ? CardTitles() : ThemeNames(), after);
+        EXPECT_EQ(list->SelectedRows(), std::make_pair(1, 2));
+        EXPECT_EQ(list->CurrentRow(), 2);
+    }
 }
 
 TEST_F(ListEditingTest, ArrowLabelsMoveTheRowsOfTheActiveList) {

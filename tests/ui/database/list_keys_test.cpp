@@ -208,6 +208,13 @@ TEST_F(ListKeysTest, EditingKeysGoToTheEditingCommands) {
         c.list->setFocus();
         themeKeys.clear();
         cardKeys.clear();
+        // The settings dialog that Insert and F2 open in the theme list is closed at once.
+        if (c.list == themes && (c.key == Qt::Key_Insert || c.key == Qt::Key_F2)) {
+            QTimer::singleShot(0, [] {
+                if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    dialog->reject();
+            });
+        }
         Key(c.list, c.key, c.modifiers);
         QSignalSpy& spy = c.list == themes ? themeKeys : cardKeys;
         ASSERT_EQ(spy.size(), c.dispatched ? 1 : 0);

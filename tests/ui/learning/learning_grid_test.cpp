@@ -347,6 +347,26 @@ TEST_F(LearningGridTest, MouseInTheEdgeZonesPagesThroughALongCard) {
     const int middle = grid->rowViewportPosition(3) + grid->rowHeight(0) / 2;
     QTest::mouseMove(area, QPoint(x, middle));
     EXPECT_EQ(grid->currentRow(), 3);
+TEST_F(LearningGridTest, ALearnedCardGoesToTheTrashAndTheCardThatTakesItsPlaceKeepsItsState) {
+    // Every recorded card is learned (D 1) and removed without a question. The run goes in list
+    // order over the cards never repeated: "to see" does not follow "to be", so it stops there.
+    OpenAndEnterCardList(Db().theme("Verbs", {.runOrder = "2", .toLearn = "1", .remove = "1"})
+                             .card("to be", {"sein#", "haben"})
+                             .card("to go", {"gehen#", "sehen"}, "26.01.01", "1")
+                             .card("to see", {"sehen#", "gehen"}));
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Training());
+    ASSERT_EQ(state.db.CurrentCardRow(), 0);
+    ChooseByClick(RowOf("sein"));
+    EXPECT_FALSE(grid->Training());
+    ASSERT_EQ(state.db.CardCount(), 2);
+    EXPECT_EQ(state.db.CardTitleAt(0), "to go");
+    EXPECT_EQ(state.db.CardTitleAt(1), "to see");
+    EXPECT_EQ(Tag(0, tags::kDate), "26.01.01");
+    EXPECT_EQ(Tag(0, tags::kPassed), "1");
+    EXPECT_EQ(form->DBGrid2->RowCount(), 2);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Trash" / "to_be.tls"));
+    EXPECT_TRUE(state.db.UnsavedChanges());
 }
 
 }  // namespace

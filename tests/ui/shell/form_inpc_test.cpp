@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,8 @@ CardDialogInput Input(std::string headword, bool edit, int runOrder, bool textLi
     input.runOrder = runOrder;
     input.textLinked = textLinked;
     input.typeCaptions = {"plain", "one way", "two ways", "book", "typed"};
+    input.labels = {"Word", "Type", "From", "to", "From", "Fragment", "File", "Open as"};
+    input.textCaption = "Text";
     input.databaseFolder = "/data/tl";
     return input;
 }
@@ -90,11 +93,55 @@ TEST(FormInpC, TextLinkedCardKeepsFragmentsTranslationAndExternalFile) {
 }
 
 TEST(FormInpC, PlainCardOfAThemeWithoutRunOrderHasNoSecondText) {
-    TFormInpC plain(Input("go", true, 0));
+    CardDialogInput input = Input("go", true, 0);
+    input.background = 0x00FFFF;  // yellow
+    TFormInpC plain(input);
+    // A field that cannot be used shows the button face, one that can the background.
+    auto shown = [](QWidget* field) {
+        return field->palette().color(field->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                      QPalette::Base);
+    };
+    const QColor face = plain.palette().color(QPalette::Button);
     EXPECT_FALSE(plain.Memo2->isEnabled());
+    EXPECT_EQ(shown(plain.Memo2), face);
+    EXPECT_EQ(shown(plain.fragmentEdits[0]), face);
+    EXPECT_EQ(shown(plain.Memo1), QColor(Qt::yellow));
     plain.ComboBoxType->setCurrentIndex(1);
     EXPECT_TRUE(plain.Memo2->isEnabled());
+    EXPECT_EQ(shown(plain.Memo2), QColor(Qt::yellow));
     EXPECT_FALSE(plain.fragmentEdits[0]->isEnabled());
+}
+
+TEST(FormInpC, LabelsShowTheCaptionsGiven) {
+    struct Case {
+        const char* name;
+        bool textLinked;
+        std::vector<std::pair<const char*, const char*>> labels;  // object name, caption
+    };
+    const Case cases[] = {
+        {"text-linked",
+         true,
+         {{"LabelType", "Type"},
+          {"Label1", "Word"},
+          {"Label2", "From"},
+          {"Label3", "to"},
+          {"Label4", "From"},
+          {"Label5", "to"},
+          {"Label6", "Fragment"},
+          {"Label7", "File"},
+          {"Label8", "Open as"}}},
+        {"plain theme", false, {{"LabelType", "Type"}, {"Label6", "Text"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFormInpC dialog(Input("go", true, 0, c.textLinked));
+        for (const auto& [name, caption] : c.labels) {
+            SCOPED_TRACE(name);
+            auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QLatin1String(caption));
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -184,6 +185,28 @@ TEST_F(FormInpLTest, SpeechCommandFollowsTheVoiceBox) {
         EXPECT_FALSE(dialog.ButtonSufler->isEnabled());
         dialog.CB_Voice->setChecked(true);
         EXPECT_TRUE(dialog.EditSufler->isEnabled());
+    });
+}
+
+TEST_F(FormInpLTest, SpeechProgramIsPickedAmongAllFilesAndQuoted) {
+    folder.Write("say", "");
+    const QString program = QString::fromStdString((folder.path() / "say").string());
+    RunSetup([&program](TForm_InpL& dialog) {
+        dialog.CB_Voice->setChecked(true);
+        QString filter;
+        QTimer::singleShot(0, [&filter, &program] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!files) {
+                ADD_FAILURE() << "no file dialog";
+                return;
+            }
+            filter = files->selectedNameFilter();
+            files->selectFile(program);
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        dialog.ButtonSufler->click();
+        EXPECT_TRUE(filter.endsWith(QStringLiteral("(*)"))) << filter.toStdString();
+        EXPECT_EQ(dialog.EditSufler->text(), QLatin1Char('"') + program + QLatin1Char('"'));
     });
 }
 
