@@ -347,6 +347,8 @@ TEST_F(LearningGridTest, MouseInTheEdgeZonesPagesThroughALongCard) {
     const int middle = grid->rowViewportPosition(3) + grid->rowHeight(0) / 2;
     QTest::mouseMove(area, QPoint(x, middle));
     EXPECT_EQ(grid->currentRow(), 3);
+}
+
 TEST_F(LearningGridTest, ALearnedCardGoesToTheTrashAndTheCardThatTakesItsPlaceKeepsItsState) {
     // Every recorded card is learned (D 1) and removed without a question. The run goes in list
     // order over the cards never repeated: "to see" does not follow "to be", so it stops there.
