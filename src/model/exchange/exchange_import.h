@@ -1,0 +1,79 @@
+// Taking an exchange file into a database: themes matched by name, cards by headword, new ones
+// added, existing ones changed only as far as the options allow.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/database/dates.h"
+#include "model/exchange/exchange_reader.h"
+
+namespace tamarel {
+
+class Database;
+struct DatabaseFileContext;
+
+// A card headword "-&old#new" renames the card "old" to "new".
+inline constexpr std::string_view kRenamePrefix = "-&";
+
+struct ImportOptions {
+    // Existing cards take the file's date, repetition count and error count.
+    bool takeOver = false;
+    // Together with takeOver: existing cards also take the file's content lines.
+    bool contents = true;
+    // Existing themes take the file's settings (lines "T:" to "Y:"); only the interactive
+    // import with takeOver offers it, an automatic one never does.
+    bool themeSettings = false;
+    // The card dates of a frozen export move by the days from its export date to `today`.
+    CivilDate today;
+};
+
+struct ImportedTheme {
+    std::string name;  // as matched (without "#" and what follows)
+    bool added = false;
+    int cardsAdded = 0;
+    int cardsUpdated = 0;  // existing cards whose state or content was taken, or renamed
+    int Imported() const { return cardsAdded + cardsUpdated; }
+};
+
+struct ImportSummary {
+    std::vector<ImportedTheme> themes;  // in file order; a theme met twice is listed twice
+    int CardsImported() const;
+    bool Changed() const;
+};
+
+// Merges every theme of `file` into `db` in one pass over its lines: a theme whose name is new
+// is added at the end with the file's header (its "I:" empty) and cards; in an existing theme
+// a new card is added after its last card. Card headwords and theme names are compared as their
+// part before "#" without trailing blanks; the first match counts. When anything changed the
+// change flags go on and the views are refreshed; otherwise the database is left untouched.
+ImportSummary MergeExchange(Database& db, const ExchangeFile& file, const ImportOptions& options);
+
+inline constexpr std::string_view kCantOpenFile = "Can't open file ";
+
+struct ImportRun {
+    ImportSummary summary;
+    std::vector<ExchangeProblem> problems;  // the broken parts, left out
+    // "" or why nothing was imported: the file could not be read, held no whole theme, or the
+    // learner did not want the rest of a damaged file.
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// Imports one exchange file into the context's database. The whole file is read and parsed
+// before anything changes, so a broken part never leaves a theme half merged. With `ask`, a
+// damaged file's problems are shown and the learner decides whether its whole themes still come
+// in; without it (a script) they do. Before the first change the lines are kept in the backups
+// folder (BackupReason::Import). Messages go to the context's dialogs only with `ask`.
+ImportRun ImportExchangeFile(DatabaseFileContext& context, const std::filesystem::path& file,
+                             const ImportOptions& options, bool ask);
+
+// One line of the export or import protocol: the count right-aligned in 6 characters, " -", a
+// TAB and the theme's name.
+std::string ProtocolLine(int count, std::string_view themeName);
+// The protocol lines of the themes that imported at least one card, sorted as text.
+std::vector<std::string> ImportProtocol(const ImportSummary& summary);
+
+}  // namespace tamarel
