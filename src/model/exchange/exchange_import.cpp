@@ -1,7 +1,6 @@
 #include "model/exchange/exchange_import.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <numeric>
 #include <unordered_map>
@@ -9,6 +8,7 @@
 #include "model/database/database.h"
 #include "model/database/tags.h"
 #include "model/database/text_fields.h"
+#include "model/exchange/exchange_results.h"
 #include "model/shell/database_saving.h"
 #include "model/shell/file_io.h"
 
@@ -293,12 +293,6 @@ ImportRun ImportExchangeFile(DatabaseFileContext& context, const std::filesystem
     BackUpBeforeCommand(context, BackupReason::Import);
     run.summary = MergeExchange(context.db, parsed, options);
     return run;
-}
-
-std::string ProtocolLine(int count, std::string_view themeName) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%6d", count);
-    return std::string(number) + " -\t" + std::string(themeName);
 }
 
 std::vector<std::string> ImportProtocol(const ImportSummary& summary) {

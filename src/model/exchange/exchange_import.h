@@ -70,10 +70,7 @@ struct ImportRun {
 ImportRun ImportExchangeFile(DatabaseFileContext& context, const std::filesystem::path& file,
                              const ImportOptions& options, bool ask);
 
-// One line of the export or import protocol: the count right-aligned in 6 characters, " -", a
-// TAB and the theme's name.
-std::string ProtocolLine(int count, std::string_view themeName);
-// The protocol lines of the themes that imported at least one card, sorted as text.
+// The protocol lines (ProtocolLine) of the themes that imported at least one card, sorted.
 std::vector<std::string> ImportProtocol(const ImportSummary& summary);
 
 }  // namespace tamarel

@@ -82,7 +82,9 @@ TEST_F(ExchangeImportTest, SampleDatabaseComesBackWholeInAnEmptyOne) {
 
 TEST_F(ExchangeImportTest, OnUpdateExportGivesBareCounters) {
     Open(db, Db().theme("Verbs").card("go", {"go", "идти"}, "26.11.30", "12", "1").lines());
-    Import(target, ExportAll(db, {.freeze = false, .onUpdate = true, .today = kToday}));
+    Import(target,
+           ExportAll(
+               db, {.freeze = false, .onUpdate = true, .today = kToday, .rows = {}, .since = {}}));
     auto lines = AllLines(target);
     ASSERT_EQ(lines.size(), 18u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 12, lines.end()),
@@ -256,14 +258,17 @@ TEST_F(ExchangeImportTest, DamagedFileBringsItsWholeThemesOnlyWhenAgreed) {
         ImportRun run = ImportExchangeFile(context, folder.Write("in.tls", c.bytes), {}, c.ask);
         EXPECT_EQ(db.ThemeCount(), c.themesAfter);
         EXPECT_EQ(run.ok(), c.themesAfter == 2);
-        if (c.themesAfter == 1) EXPECT_EQ(AllLines(db), before);
+        if (c.themesAfter == 1) {
+            EXPECT_EQ(AllLines(db), before);
+        }
         EXPECT_EQ(ListDatedBackups(database).size(), c.backup ? 1u : 0u);
         if (c.ask)
             EXPECT_EQ(dialogs.questions.size() + dialogs.messages.size(), 1u);
         else
             EXPECT_TRUE(dialogs.questions.empty() && dialogs.messages.empty());
-        if (!dialogs.questions.empty())
+        if (!dialogs.questions.empty()) {
             EXPECT_NE(dialogs.questions[0].text.find("line 14:"), std::string::npos);
+        }
     }
 }
 
