@@ -9,6 +9,7 @@
 #include "model/database/tags.h"
 #include "model/database/text_fields.h"
 #include "model/exchange/exchange_results.h"
+#include "model/language/language_texts.h"
 #include "model/shell/database_saving.h"
 #include "model/shell/file_io.h"
 
@@ -292,6 +293,45 @@ ImportRun ImportExchangeFile(DatabaseFileContext& context, const std::filesystem
     if (parsed.themes.empty()) return run;
     BackUpBeforeCommand(context, BackupReason::Import);
     run.summary = MergeExchange(context.db, parsed, options);
+    return run;
+}
+
+std::filesystem::path UpdateFilePathOf(const std::filesystem::path& database) {
+    std::string path = database.string();
+    path.resize(path.size() >= 2 ? path.size() - 2 : 0);
+    return path + "uf";
+}
+
+std::filesystem::path StarterFilePathOf(const std::filesystem::path& database) {
+    return database.string() + "s";
+}
+
+std::optional<ImportRun> MergePendingUpdateFile(DatabaseFileContext& context, CivilDate today) {
+    const std::filesystem::path file = UpdateFilePathOf(context.path);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
+    ImportRun run;
+    if (context.dialogs.AskQuestion(context.texts.Text(kUpdateFileCaption),
+                                    context.texts.Text(kUpdateFileQuestion),
+                                    QuestionButtons::YesNoYesFocused) == Answer::Yes) {
+        ImportOptions options;
+        options.takeOver = options.contents = true;
+        options.today = today;
+        run = ImportExchangeFile(context, file, options, false);
+    }
+    std::filesystem::remove(file, ignored);
+    return run;
+}
+
+std::optional<ImportRun> ImportStarterFile(DatabaseFileContext& context, CivilDate today) {
+    const std::filesystem::path file = StarterFilePathOf(context.path);
+    std::error_code ignored;
+    if (context.db.ThemeCount() == 0 || !std::filesystem::is_regular_file(file, ignored))
+        return std::nullopt;
+    ImportOptions options;
+    options.today = today;
+    ImportRun run = ImportExchangeFile(context, file, options, false);
+    context.db.SetChangedSinceSafetyCopy(false);
     return run;
 }
 

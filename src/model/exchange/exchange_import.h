@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,28 @@ struct ImportRun {
 // folder (BackupReason::Import). Messages go to the context's dialogs only with `ask`.
 ImportRun ImportExchangeFile(DatabaseFileContext& context, const std::filesystem::path& file,
                              const ImportOptions& options, bool ask);
+
+// ---- files that lie beside the database ----
+
+// Language texts of the update question.
+inline constexpr int kUpdateFileCaption = 405;
+inline constexpr int kUpdateFileQuestion = 496;
+
+// The update file another tool leaves for the database: its path with the last two characters
+// replaced by "uf" (DBEngl.tl gives DBEngl.uf).
+std::filesystem::path UpdateFilePathOf(const std::filesystem::path& database);
+// The exchange file imported at the very first start: the database path with "s" appended.
+std::filesystem::path StarterFilePathOf(const std::filesystem::path& database);
+
+// When the update file exists: asks whether to add its themes (language texts 405 and 496) and
+// on Yes imports it with take over and contents, without the damaged-file question; the file is
+// removed either way, so it is merged at most once. Nothing when there is no such file.
+std::optional<ImportRun> MergePendingUpdateFile(DatabaseFileContext& context, CivilDate today);
+
+// At the very first start, when the starter file exists and the database has a theme: imports it
+// (new themes and cards only, without questions) and clears changed-since-the-safety-copy,
+// since the learner changed nothing yet.
+std::optional<ImportRun> ImportStarterFile(DatabaseFileContext& context, CivilDate today);
 
 // The protocol lines (ProtocolLine) of the themes that imported at least one card, sorted.
 std::vector<std::string> ImportProtocol(const ImportSummary& summary);

@@ -285,6 +285,58 @@ TEST_F(ExchangeImportTest, MissingFileIsToldAndChangesNothing) {
     EXPECT_EQ(db.ThemeCount(), 1);
 }
 
+TEST_F(ExchangeImportTest, UpdateFileIsMergedOnceOnlyWhenAgreedAndThenRemoved) {
+    struct Case {
+        Answer answer;
+        std::vector<std::string_view> go;  // the card afterwards
+    };
+    const Case cases[] = {
+        {Answer::Yes, {"И:go", "Д:26.11.30", "П:12", "О:", "go", "уйти"}},
+        {Answer::No, {"И:go", "Д:26.01.01", "П:", "О:", "go", "идти"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        TempFolder folder;
+        const auto database = folder / "DBEngl.tl";
+        EXPECT_EQ(UpdateFilePathOf(database), folder / "DBEngl.uf");
+        folder.Write("DBEngl.uf",
+                     Db().theme("Verbs").card("go", {"go", "уйти"}, "26.11.30", "12").fileBytes());
+        Open(db, Db().theme("Verbs").card("go", {"go", "идти"}, "26.01.01").lines());
+        testing::ScriptedDialogs dialogs;
+        dialogs.answers = {c.answer, Answer::Yes};
+        LanguageTexts texts = testing::NumberedTexts();
+        DatabaseFileContext context{db, database, dialogs, texts};
+        context.datedBackups = false;
+        EXPECT_TRUE(MergePendingUpdateFile(context, kToday));
+        EXPECT_FALSE(std::filesystem::exists(folder / "DBEngl.uf"));
+        EXPECT_FALSE(MergePendingUpdateFile(context, kToday));
+        EXPECT_EQ(dialogs.questions.size(), 1u);
+        std::vector<std::string> expected;
+        for (auto l : c.go) expected.push_back(Cp1251(l));
+        auto lines = AllLines(db);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 12, lines.end()), expected);
+    }
+}
+
+TEST_F(ExchangeImportTest, StarterFileAddsItsThemesWithoutTheSafetyCopyQuestion) {
+    TempFolder folder;
+    const auto database = folder / "DBEngl.tl";
+    folder.Write("DBEngl.tls", Db().theme("Nouns").card("cat", {"cat", "кот"}).fileBytes());
+    testing::ScriptedDialogs dialogs;
+    LanguageTexts texts = testing::NumberedTexts();
+    DatabaseFileContext context{db, database, dialogs, texts};
+    context.datedBackups = false;
+    Open(db, BaseLines{});
+    EXPECT_FALSE(ImportStarterFile(context, kToday));  // an empty database takes nothing
+    Open(db, Db().theme("Verbs").lines());
+    auto run = ImportStarterFile(context, kToday);
+    ASSERT_TRUE(run && run->ok());
+    EXPECT_EQ(db.ThemeCount(), 2);
+    EXPECT_TRUE(db.UnsavedChanges());
+    EXPECT_FALSE(db.ChangedSinceSafetyCopy());
+    EXPECT_TRUE(dialogs.questions.empty() && dialogs.messages.empty());
+}
+
 TEST(ExchangeProtocolTest, LinesAreRightAlignedCountsSortedAsText) {
     ImportSummary summary;
     summary.themes = {{"Verbs", false, 12, 0}, {"Empty", true, 0, 0}, {"Adverbs", false, 0, 1}};
