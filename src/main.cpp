@@ -108,6 +108,11 @@ int main(int argc, char* argv[]) {
     TForm_InpLC dialogs(state.settings, state.texts, [&state](int n) { return state.random.Below(n); }, playSound);
     TFormTL form(state, dialogs, playSound);
     dialogs.SetWaitMessage([&form](bool shown) { form.ShowWaitMessage(shown); });
+    form.AskImportRequest = [&dialogs, &state](const ImportRequest& initial) {
+        return dialogs.AskImport(state.texts.Text(kImportCaptionText),
+                                 state.texts.Text(kImportHeadingText), initial,
+                                 state.texts.Text(kTakeOverText), state.texts.Text(kContentsText));
+    };
     form.InstallSessionEndHandlers();
     QObject::connect(&instance, &platform::SingleInstance::WakeRequested, &form, &TFormTL::WakeUp);
     if (state.databaseLoadFailed) return 0;

@@ -31,6 +31,19 @@ struct ImportOptions {
     CivilDate today;
 };
 
+// Language texts of the import question: caption, heading, the two check boxes.
+inline constexpr int kImportCaptionText = 494;
+inline constexpr int kImportHeadingText = 495;
+inline constexpr int kTakeOverText = 620;
+inline constexpr int kContentsText = 621;
+
+// What the import question gives: the file and the two options of the input dialog.
+struct ImportRequest {
+    std::string fileName;   // as typed (the local path's bytes)
+    bool takeOver = false;  // check box "take over", as left last time
+    bool contents = true;   // check box "contents", checked at every import
+};
+
 struct ImportedTheme {
     std::string name;  // as matched (without "#" and what follows)
     bool added = false;

@@ -9,8 +9,10 @@
 // form_tl_files.cpp     the database file commands, closing the database, the session's end
 // form_tl_editing.cpp   the commands that change the vocabulary
 // form_tl_messages.cpp  the greeting, the wait message, the secondary timer and the title
+// form_tl_exchange.cpp  export and import, the update file and the results window
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -20,6 +22,7 @@
 #include <QMainWindow>
 
 #include "model/database/database.h"
+#include "model/exchange/exchange_import.h"
 #include "model/prompter/heartbeat.h"
 #include "model/shell/app_state.h"
 #include "ui/database/card_list.h"
@@ -109,6 +112,24 @@ public:
     AskEntryText AskCardHeadword = [this](const std::string& caption, const std::string& initial) {
         return AskCardInDialog(caption, initial);
     };
+
+    // ---- export and import (form_tl_exchange.cpp) ----
+    // The open dialog of the import: the chosen file, or "" when it was cancelled.
+    std::function<QString()> ChooseExchangeFile = [this] { return RunExchangeFileDialog(); };
+    // The import question (file name and the options "take over" and "contents"); nothing when
+    // cancelled. Without the input dialog's check boxes (set by the program), the name alone is
+    // asked and the options stay as given.
+    std::function<std::optional<ImportRequest>(const ImportRequest& initial)> AskImportRequest;
+    // The results window with its protocol file; tests read the report here.
+    using ShowResults =
+        std::function<void(const std::string& title, const std::vector<std::string>& report,
+                           const std::filesystem::path& protocol)>;
+    ShowResults ShowExchangeResults = [this](const std::string& title,
+                                             const std::vector<std::string>& report,
+                                             const std::filesystem::path& protocol) {
+        RunResultsWindow(title, report, protocol);
+    };
+    void ActionImportExecute();
 
     QAction* Command(const std::string& name) const;
     QToolButton* ToolButton(const std::string& name) const;
@@ -288,9 +309,21 @@ private:
     // The title with the date, the time and `suffix` (the learning grid's position).
     void SetTitleSuffix(const QString& suffix);
 
+    // form_tl_exchange.cpp
+    QString RunExchangeFileDialog();
+    void RunResultsWindow(const std::string& title, const std::vector<std::string>& report,
+                          const std::filesystem::path& protocol);
+    // Imports `file` and ends with the results window (language texts 750-752).
+    void ImportAndReport(const std::filesystem::path& file, const ImportOptions& options, bool ask);
+    // The end of an import: the window back, the lists refreshed, the results window.
+    void ReportImport(const ImportRun& run, const std::filesystem::path& file, int themeRow);
+    // The exchange file imported at the very first start: database path + "s".
+    void ImportFirstStartExchangeFile();
+    // The update file (database path with "uf" in place of its last two characters), when the
+    // start-up is done and a list has the focus.
+    void CheckPendingUpdateFile();
+
     // Steps whose windows come later; each does nothing yet.
-    void ImportFirstStartExchangeFile() {}  // database path + "s"
-    void CheckPendingUpdateFile() {}  // database path with "uf" in place of its last two characters
     bool LoadDemonstrationScript() { return false; }
 
     AppState& state_;
@@ -321,6 +354,8 @@ private:
     int previousBackground_ = 0;      // the background colour the colour scheme last applied
     std::map<QAction*, bool> enabledBeforeTraining_;
     bool editingUnlocked_ = false;    // the password was given, or the settings dialog confirmed
+    bool importTakeOver_ = false;     // the import's "take over" box as left last time
+    bool protocolChecked_ = false;    // the results window's protocol box while the program runs
 };
 
 }  // namespace tamarel

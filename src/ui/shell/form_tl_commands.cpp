@@ -121,7 +121,7 @@ void TFormTL::BuildCommands() {
         {"NM_SelectAllClick", {"NM_SelectAll"}, &TFormTL::SelectAllRows},
         {"NM_ClearAllClick", {"NM_ClearAll"}, &TFormTL::NM_ClearAllClick},
         {"ActionExport", {"nmExport", "ToolButton_Exp"}, kNotBuiltYet},
-        {"ActionImport", {"nmImport", "ToolButton_Imp"}, kNotBuiltYet},
+        {"ActionImport", {"nmImport", "ToolButton_Imp"}, &TFormTL::ActionImportExecute},
         {"nmPrintClick", {"nmPrint", "ToolButton_Prn"}, kNotBuiltYet},
         {"mn_PodkPrintClick", {"mn_PodkPrint", "pp2_Print"}, kNotBuiltYet},
         {"ActionSave", {"nmCtrlS", "ToolButton_Save"}, &TFormTL::ActionSaveExecute},
