@@ -27,6 +27,7 @@
 #include "model/shell/app_state.h"
 #include "ui/database/card_list.h"
 #include "ui/database/theme_list.h"
+#include "ui/exchange/form_export.h"
 #include "ui/learning/learning_grid.h"
 #include "ui/learning/marked_text_label.h"
 
@@ -130,6 +131,11 @@ public:
         RunResultsWindow(title, report, protocol);
     };
     void ActionImportExecute();
+    // The export dialog (FormExport): `selection` when a list has several rows selected,
+    // `themes` when that list is the theme list; nothing when cancelled.
+    std::function<std::optional<ExportChoice>(bool selection, bool themes)> AskExportChoice =
+        [this](bool selection, bool themes) { return RunExportDialog(selection, themes); };
+    void ActionExportExecute();
 
     QAction* Command(const std::string& name) const;
     QToolButton* ToolButton(const std::string& name) const;
@@ -311,6 +317,7 @@ private:
 
     // form_tl_exchange.cpp
     QString RunExchangeFileDialog();
+    std::optional<ExportChoice> RunExportDialog(bool selection, bool themes);
     void RunResultsWindow(const std::string& title, const std::vector<std::string>& report,
                           const std::filesystem::path& protocol);
     // Imports `file` and ends with the results window (language texts 750-752).
@@ -355,6 +362,7 @@ private:
     std::map<QAction*, bool> enabledBeforeTraining_;
     bool editingUnlocked_ = false;    // the password was given, or the settings dialog confirmed
     bool importTakeOver_ = false;     // the import's "take over" box as left last time
+    QString exportFileName_ = QStringLiteral("DB.tls");  // the export dialog's file, as last typed
     bool protocolChecked_ = false;    // the results window's protocol box while the program runs
 };
 

@@ -120,7 +120,7 @@ void TFormTL::BuildCommands() {
         {"pp_ShiftEnterClick", {"pp_ShiftEnter"}, kNotBuiltYet},
         {"NM_SelectAllClick", {"NM_SelectAll"}, &TFormTL::SelectAllRows},
         {"NM_ClearAllClick", {"NM_ClearAll"}, &TFormTL::NM_ClearAllClick},
-        {"ActionExport", {"nmExport", "ToolButton_Exp"}, kNotBuiltYet},
+        {"ActionExport", {"nmExport", "ToolButton_Exp"}, &TFormTL::ActionExportExecute},
         {"ActionImport", {"nmImport", "ToolButton_Imp"}, &TFormTL::ActionImportExecute},
         {"nmPrintClick", {"nmPrint", "ToolButton_Prn"}, kNotBuiltYet},
         {"mn_PodkPrintClick", {"mn_PodkPrint", "pp2_Print"}, kNotBuiltYet},

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "model/exchange/exchange_results.h"
+#include "model/exchange/exchange_writer.h"
 #include "model/shell/database_files.h"
 #include "model/shell/user_dialogs.h"
 #include "ui/exchange/form_exres.h"
@@ -21,6 +22,26 @@ constexpr int kImportResultsTitle = 750;
 constexpr int kImportResultsHead = 751;
 constexpr int kImportedTotal = 752;
 constexpr int kProtocolBoxText = 755;
+constexpr int kExportResultsTitle = 753;
+constexpr int kExportResultsHead = 754;
+constexpr int kExportedTotal = 756;
+constexpr int kFileExistsCaption = 481;
+constexpr int kFileExistsQuestion = 482;
+
+ExportScope ScopeOf(int mode, bool themes) {
+    switch (mode) {
+        case 1:
+            return ExportScope::AllThemes;
+        case 2:
+            return ExportScope::CurrentTheme;
+        case 3:
+            return ExportScope::CurrentCard;
+        case 4:
+            return themes ? ExportScope::SelectedThemes : ExportScope::SelectedCards;
+        default:
+            return ExportScope::RepeatedSince;
+    }
+}
 
 }  // namespace
 
@@ -45,6 +66,64 @@ void TFormTL::RunResultsWindow(const std::string& title, const std::vector<std::
     window.exec();
     protocolChecked_ = window.Checked();
     if (!window.ProtocolError().empty()) dialogs_.ShowError(window.ProtocolError());
+}
+
+std::optional<ExportChoice> TFormTL::RunExportDialog(bool selection, bool themes) {
+    TFormExport dialog(state_.texts, exportFileName_, selection, themes, state_.db.Today(), this);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Choice();
+}
+
+void TFormTL::ActionExportExecute() {
+    if (!UnlockEditing()) return;
+    const auto [firstTheme, lastTheme] = DBGrid1->SelectedRows();
+    const auto [firstCard, lastCard] = DBGrid2->SelectedRows();
+    const bool themes = lastTheme > firstTheme;
+    const bool selection = themes || lastCard > firstCard;
+    const int themeRow = state_.db.ThemeRow();
+    const int cardRow = state_.db.CurrentCardRow();
+    std::optional<ExportChoice> choice = AskExportChoice(selection, themes);
+    if (!choice || choice->fileName.isEmpty()) return;
+    exportFileName_ = choice->fileName;
+    const std::filesystem::path file =
+        ExportTarget(std::filesystem::path(choice->fileName.toLocal8Bit().toStdString()),
+                     state_.databasePath.parent_path());
+    std::error_code ignored;
+    if (std::filesystem::exists(file, ignored) &&
+        dialogs_.AskQuestion(Text(kFileExistsCaption),
+                             Text(kFileExistsQuestion) + file.stem().string() + " ?",
+                             QuestionButtons::YesNoYesFocused) != Answer::Yes)
+        return;
+    ExportOptions options;
+    options.freeze = choice->freeze;
+    options.onUpdate = choice->onUpdate;
+    options.today = state_.db.Today();
+    options.since = choice->since;
+    const ExportScope scope = ScopeOf(choice->mode, themes);
+    const auto [first, last] =
+        themes ? std::pair(firstTheme, lastTheme) : std::pair(firstCard, lastCard);
+    if (choice->mode == 4) {
+        for (int row = first; row <= last; ++row) options.rows.push_back(row);
+    }
+    messages_->BeginProgress();
+    ExportResult result = WriteExchangeFile(file, state_.db, scope, options);
+    messages_->HideWaitMessage();
+    show();
+    if (playSound_) playSound_('2');
+    if (choice->mode != 4) {
+        ShowThemeRow(themeRow);
+        DBGrid2->SelectRow(cardRow);
+    }
+    if (!result.ok()) {
+        dialogs_.ShowError("I/O error of creation of " + file.string() + "|" + result.error);
+        return;
+    }
+    const std::string head = ResultsHeadLine(state_.db.Today(), Text(kExportResultsHead),
+                                             file.string(), state_.databasePath.string());
+    ShowExchangeResults(
+        Text(kExportResultsTitle),
+        ResultsLines(head, ExportProtocol(result), Text(kExportedTotal), result.cards),
+        state_.databasePath.parent_path() / kExportProtocolFile);
 }
 
 void TFormTL::ActionImportExecute() {

@@ -144,5 +144,58 @@ TEST_F(FormTLImportTest, UpdateFileIsOfferedAfterTheStartAndRemoved) {
     ASSERT_EQ(results.size(), 1u);
 }
 
+TEST_F(FormTLImportTest, ExportOfTwoSelectedThemesComesBackAfterOneIsDeleted) {
+    folder.Write("DBEngl.tl", Db().theme("Mine")
+                                  .card("go", {"идти", "go"}, "26.01.01", "3")
+                                  .theme("Other")
+                                  .card("be", {"быть", "be"})
+                                  .card("do", {"делать", "do"})
+                                  .fileBytes());
+    StartForm();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->DBGrid1->SelectAllRows();
+    bool offeredSelection = false, offeredThemes = false;
+    form->AskExportChoice = [&](bool selection, bool themes) {
+        offeredSelection = selection;
+        offeredThemes = themes;
+        ExportChoice choice;
+        choice.fileName = QStringLiteral("two");
+        choice.mode = 4;
+        return std::optional<ExportChoice>(choice);
+    };
+    form->Command("ActionExport")->trigger();
+    EXPECT_TRUE(offeredSelection && offeredThemes);
+    ASSERT_TRUE(fs::exists(folder / "two.tls"));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].title, Text(753));
+    EXPECT_EQ(results[0].protocol, folder / "Prot_Exp.txt");
+    EXPECT_EQ(std::vector<std::string>(results[0].report.begin() + 2, results[0].report.end()),
+              (std::vector<std::string>{"     1 -\tMine", "     2 -\tOther", std::string(100, '_'),
+                                        Text(756) + "3"}));
+
+    const std::string before = state.db.Lines().ToFileBytes();
+    state.db.Lines().Erase(0, 18);  // the theme "Mine" deleted
+    state.db.RefreshViews();
+    form->ChooseExchangeFile = [this] {
+        return QString::fromStdString((folder / "two.tls").string());
+    };
+    form->AskImportRequest = [](const ImportRequest& initial) { return std::optional(initial); };
+    form->Command("ActionImport")->trigger();
+    ASSERT_EQ(state.db.ThemeCount(), 2);
+    EXPECT_EQ(state.db.ThemeNameAt(1), "Mine");
+    // "Mine" comes back at the end, line for line.
+    const std::string after = state.db.Lines().ToFileBytes();
+    const std::string mine = before.substr(0, before.find("L:Other"));
+    EXPECT_EQ(after.substr(after.size() - mine.size()), mine);
+
+    // A second export to the same name asks first; No leaves the file as it was.
+    const std::string exported = folder.Read("two.tls");
+    dialogs.answers = {Answer::No};
+    form->Command("ActionExport")->trigger();
+    ASSERT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(dialogs.questions[0].caption, Text(481));
+    EXPECT_EQ(folder.Read("two.tls"), exported);
+}
+
 }  // namespace
 }  // namespace tamarel
