@@ -41,6 +41,19 @@ run 0 --import --update update.tls --into new.tl
 grep -q "Verbs: 0 added, 1 updated" out.txt || fail "with --update: $(cat out.txt)"
 iconv -f cp1251 -t utf-8 new.tl | grep -q "уходить" || fail "--update did not take the content"
 
+# A plain-text list from a flash-card program: one theme named after the file, one card an entry.
+printf '#separator:tab\ngo\tидти\nWörter\tслова\n' >deck.txt
+printf '"to be, or not",быть\ndom,дом\n' >words.csv
+run 0 --import deck.txt words.csv --into lists.tl
+grep -q "deck.txt: deck (new theme): 2 added, 0 updated" out.txt || fail "list: $(cat out.txt)"
+grep -q "words.csv: words (new theme): 2 added, 0 updated" out.txt || fail "csv: $(cat out.txt)"
+run 0 --check lists.tl
+grep -q "2 themes, 4 cards" out.txt || fail "check of the lists: $(cat out.txt)"
+grep -q "No problems found" out.txt || fail "check of the lists: $(cat out.txt)"
+printf 'tea\t茶\nwater\tвода\n' >chinese.txt
+run 1 --import chinese.txt --into lists.tl
+grep -q "chinese.txt: line 1: " err.txt || fail "unstorable character reported as: $(cat err.txt)"
+
 run 2 --import missing.tls --into new.tl
 run 2 --import verbs.tls --into "$work"
 run 2 --import verbs.tls

@@ -8,6 +8,7 @@
 #include "model/database/database.h"
 #include "model/database/tags.h"
 #include "model/database/text_fields.h"
+#include "model/exchange/delimited_reader.h"
 #include "model/exchange/exchange_results.h"
 #include "model/language/language_texts.h"
 #include "model/shell/database_saving.h"
@@ -271,7 +272,8 @@ ImportRun ImportExchangeFile(DatabaseFileContext& context, const std::filesystem
             if (ask) context.dialogs.ShowError(run.error);
             return run;
         }
-        parsed = ParseExchange(std::string_view(bytes.data.get(), bytes.size));
+        parsed =
+            ParseImportFile(std::string_view(bytes.data.get(), bytes.size), file.stem().string());
     }
     run.problems = parsed.problems;
     if (parsed.damaged()) {
