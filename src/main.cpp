@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "model/database/format_check.h"
+#include "model/exchange/import_command.h"
 #include "model/shell/app_state.h"
 #include "model/shell/startup.h"
 #include "platform/program_folder.h"
@@ -51,6 +52,13 @@ int main(int argc, char* argv[]) {
             return 0;
         case ProgramAction::Check:
             return RunFormatCheck(request.file, std::cout, std::cerr);
+        case ProgramAction::Import: {
+            SystemClock clock;
+            std::vector<std::filesystem::path> files(request.imports.begin(),
+                                                     request.imports.end());
+            return RunImportCommand(files, request.file, request.update, clock, std::cout,
+                                    std::cerr);
+        }
         case ProgramAction::Refuse:
             std::cerr << "tamarel: " << request.error << "\n" << UsageText();
             return 2;
@@ -100,6 +108,11 @@ int main(int argc, char* argv[]) {
     TForm_InpLC dialogs(state.settings, state.texts, [&state](int n) { return state.random.Below(n); }, playSound);
     TFormTL form(state, dialogs, playSound);
     dialogs.SetWaitMessage([&form](bool shown) { form.ShowWaitMessage(shown); });
+    form.AskImportRequest = [&dialogs, &state](const ImportRequest& initial) {
+        return dialogs.AskImport(state.texts.Text(kImportCaptionText),
+                                 state.texts.Text(kImportHeadingText), initial,
+                                 state.texts.Text(kTakeOverText), state.texts.Text(kContentsText));
+    };
     form.InstallSessionEndHandlers();
     QObject::connect(&instance, &platform::SingleInstance::WakeRequested, &form, &TFormTL::WakeUp);
     if (state.databaseLoadFailed) return 0;

@@ -14,6 +14,8 @@ struct CivilDate {
 
 // Days since 1970-01-01 (negative before); valid for any proleptic Gregorian date.
 long DaysFromCivil(CivilDate date);
+// The date `days` after 1970-01-01; DaysFromCivil undone.
+CivilDate CivilFromDays(long days);
 
 // Years below 100 are 20xx below 50, else 19xx.
 int ExpandTwoDigitYear(int year);

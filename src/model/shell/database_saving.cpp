@@ -254,6 +254,10 @@ std::optional<std::filesystem::path> ChooseCopyToRestore(DatabaseFileContext& co
 
 }  // namespace
 
+void BackUpBeforeCommand(DatabaseFileContext& context, BackupReason reason) {
+    BackUpLinesBefore(context, reason);
+}
+
 WriteOutcome WriteDatabase(DatabaseFileContext& context, const std::filesystem::path& target) {
     if (context.demoMode) return WriteOutcome::Skipped;
     if (IsDatabasePath(context, target)) {

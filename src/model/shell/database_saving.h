@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "model/shell/database_files.h"
+#include "model/shell/dated_backups.h"
 #include "model/shell/user_dialogs.h"
 
 namespace tamarel {
@@ -37,6 +38,12 @@ enum class WriteOutcome {
 // failure: "I/O error occurred processing " + target + "|" + the reason, and
 // changed-since-the-safety-copy is set. The unsaved-changes flag is left to the caller.
 WriteOutcome WriteDatabase(DatabaseFileContext& context, const std::filesystem::path& target);
+
+// The lines as they are now into the backups folder, before a command changes many of them (an
+// import): a second name of the file when it holds them, else a write of the lines. Without the
+// dated backups of the context nothing happens; a copy that cannot be made is told, and the
+// command goes on.
+void BackUpBeforeCommand(DatabaseFileContext& context, BackupReason reason);
 
 // WriteDatabase to P with the once-per-run backup: at the first save of P in this run, P + "B"
 // becomes the file as it is before the write (it is never missing, nor is P, at any moment).

@@ -96,18 +96,47 @@ CommandLine ParseCommandLine(const std::vector<std::string>& parameters) {
     return line;
 }
 
+namespace {
+
+// "--import FILE... --into DATABASE", with "--update" anywhere after "--import".
+ProgramRequest ClassifyImport(const std::vector<std::string>& parameters) {
+    ProgramRequest request{ProgramAction::Import, "", "", {}, false};
+    bool into = false;
+    for (std::size_t i = 1; i < parameters.size(); ++i) {
+        const std::string& parameter = parameters[i];
+        if (parameter == "--update") {
+            request.update = true;
+        } else if (parameter == "--into" && !into && i + 1 < parameters.size()) {
+            into = true;
+            request.file = parameters[++i];
+        } else if (parameter.starts_with("-") || into) {
+            return {ProgramAction::Refuse, "", "unexpected " + parameter + " after --import", {},
+                    false};
+        } else {
+            request.imports.push_back(parameter);
+        }
+    }
+    if (request.imports.empty() || !into)
+        return {ProgramAction::Refuse, "", "--import needs FILE... --into DATABASE", {}, false};
+    return request;
+}
+
+}  // namespace
+
 ProgramRequest ClassifyCommandLine(const std::vector<std::string>& parameters) {
     if (parameters.size() == 2 && parameters[0] == "--check")
-        return {ProgramAction::Check, parameters[1], ""};
+        return {ProgramAction::Check, parameters[1], "", {}, false};
+    if (!parameters.empty() && parameters[0] == "--import") return ClassifyImport(parameters);
     for (const std::string& parameter : parameters) {
-        if (parameter == "--help" || parameter == "-h") return {ProgramAction::Help, "", ""};
-        if (parameter == "--version") return {ProgramAction::Version, "", ""};
+        if (parameter == "--help" || parameter == "-h") return {ProgramAction::Help, "", "", {}, false};
+        if (parameter == "--version") return {ProgramAction::Version, "", "", {}, false};
     }
     for (const std::string& parameter : parameters) {
         if (parameter == "--check")
-            return {ProgramAction::Refuse, "", "--check needs exactly one FILE and nothing else"};
+            return {ProgramAction::Refuse, "", "--check needs exactly one FILE and nothing else",
+                    {}, false};
         if (!parameter.empty() && parameter[0] == '-')
-            return {ProgramAction::Refuse, "", "unknown option " + parameter};
+            return {ProgramAction::Refuse, "", "unknown option " + parameter, {}, false};
     }
     return {};
 }
@@ -115,10 +144,17 @@ ProgramRequest ClassifyCommandLine(const std::vector<std::string>& parameters) {
 std::string UsageText() {
     return "Usage: tamarel [FILE] [/T=N]\n"
            "       tamarel --check FILE\n"
+           "       tamarel --import FILE... --into DATABASE [--update]\n"
            "Starts the vocabulary trainer. FILE is a database to open, or a settings file\n"
            "to use instead of the program's own.\n"
            "  /T=N          start hidden for the prompter (N at least 1; \"/T=\" alone: quietly)\n"
            "  --check FILE  check a database file and print what is wrong with it\n"
+           "  --import FILE... --into DATABASE\n"
+           "                add the themes and cards of exchange files, or of TAB- or\n"
+           "                comma-separated word lists, to DATABASE (created\n"
+           "                when missing); existing cards stay as they are unless --update;\n"
+           "                exit code 0 all imported, 1 a damaged file's broken parts were\n"
+           "                skipped, 2 a file or the database could not be read or written\n"
            "  -h, --help    show this text\n"
            "  --version     show the program's version\n";
 }

@@ -69,12 +69,15 @@ enum class ProgramAction {
     Help,     // "--help" or "-h": print UsageText, exit 0
     Version,  // "--version": print the version, exit 0
     Check,    // "--check FILE": check a database file without a window
+    Import,   // "--import FILE... --into DATABASE [--update]": import without a window
     Refuse,   // an option the program does not know: print `error` and UsageText, exit 2
 };
 struct ProgramRequest {
     ProgramAction action = ProgramAction::Start;
-    std::string file;   // Check: the file
+    std::string file;   // Check: the file; Import: the database
     std::string error;  // Refuse: what was wrong
+    std::vector<std::string> imports;  // Import: the files to import, in order
+    bool update = false;               // Import: existing cards take the files' state
 };
 // A parameter that begins with "-" is an option: "--help", "-h" or "--version" anywhere, or
 // "--check" with exactly one FILE after it as the whole command line; any other is refused

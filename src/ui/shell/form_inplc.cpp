@@ -526,6 +526,24 @@ std::optional<std::string> TForm_InpLC::AskText(std::string_view caption, std::s
     return typed;
 }
 
+std::optional<ImportRequest> TForm_InpLC::AskImport(std::string_view caption,
+                                                    std::string_view prompt,
+                                                    const ImportRequest& initial,
+                                                    std::string_view takeOverText,
+                                                    std::string_view contentsText) {
+    CheckBoxReq->setText(Q(takeOverText));
+    CheckBoxReq->setChecked(initial.takeOver);
+    CheckBoxCont->setText(Q(contentsText));
+    CheckBoxCont->setChecked(true);
+    CheckBoxReq->show();
+    CheckBoxCont->show();
+    std::optional<std::string> name = AskText(caption, prompt, initial.fileName, false);
+    CheckBoxReq->hide();
+    CheckBoxCont->hide();
+    if (!name) return std::nullopt;
+    return ImportRequest{*name, CheckBoxReq->isChecked(), CheckBoxCont->isChecked()};
+}
+
 std::optional<std::size_t> TForm_InpLC::AskChoice(std::string_view caption, std::string_view prompt,
                                                   const std::vector<std::string>& items) {
     if (isVisible() || items.empty()) return std::nullopt;

@@ -16,6 +16,7 @@
 
 #include <QDialog>
 
+#include "model/exchange/exchange_import.h"
 #include "model/shell/markup_rich_text.h"
 #include "model/shell/user_dialogs.h"
 
@@ -75,6 +76,13 @@ class TForm_InpLC : public QDialog, public UserDialogs {
     // The wait message belongs to the message window; it is handed on when one is set.
     void ShowWaitMessage(bool shown) override;
     // A list dialog of its own (ChoiceDialog) over the window the user works in.
+    // The import question: AskText for the file name with the check boxes "take over"
+    // (`takeOverText`, starting as in `initial`) and "contents" (`contentsText`, checked), which
+    // show only during this question. Nothing when cancelled.
+    std::optional<ImportRequest> AskImport(std::string_view caption, std::string_view prompt,
+                                           const ImportRequest& initial,
+                                           std::string_view takeOverText,
+                                           std::string_view contentsText);
     std::optional<std::size_t> AskChoice(std::string_view caption, std::string_view prompt,
                                          const std::vector<std::string>& items) override;
 

@@ -144,7 +144,10 @@ void TFormTL::FormActivate() {
     // The message window stays above the main window also where the desktop does not keep
     // windows on top.
     if (messages_->Visible()) messages_->Window()->raise();
-    if (!state_.firstActivationPending) return;
+    if (!state_.firstActivationPending) {
+        CheckPendingUpdateFile();
+        return;
+    }
     ApplyColourScheme();
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     DBGrid1->Reload();

@@ -10,8 +10,10 @@
 // form_tl_editing.cpp   the commands that change the vocabulary
 // form_tl_messages.cpp  the greeting, the wait message, the secondary timer and the title
 // form_tl_dictionary.cpp  the dictionary window and adding words to the dictionary
+// form_tl_exchange.cpp  export and import, the update file and the results window
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -21,11 +23,13 @@
 #include <QMainWindow>
 
 #include "model/database/database.h"
+#include "model/exchange/exchange_import.h"
 #include "model/prompter/heartbeat.h"
 #include "model/shell/app_state.h"
 #include "ui/database/card_list.h"
 #include "ui/database/theme_list.h"
 #include "ui/dictionary/form_adddct.h"
+#include "ui/exchange/form_export.h"
 #include "ui/learning/learning_grid.h"
 #include "ui/learning/marked_text_label.h"
 
@@ -116,6 +120,29 @@ public:
     AskEntryText AskCardHeadword = [this](const std::string& caption, const std::string& initial) {
         return AskCardInDialog(caption, initial);
     };
+
+    // ---- export and import (form_tl_exchange.cpp) ----
+    // The open dialog of the import: the chosen file, or "" when it was cancelled.
+    std::function<QString()> ChooseExchangeFile = [this] { return RunExchangeFileDialog(); };
+    // The import question (file name and the options "take over" and "contents"); nothing when
+    // cancelled. Without the input dialog's check boxes (set by the program), the name alone is
+    // asked and the options stay as given.
+    std::function<std::optional<ImportRequest>(const ImportRequest& initial)> AskImportRequest;
+    // The results window with its protocol file; tests read the report here.
+    using ShowResults =
+        std::function<void(const std::string& title, const std::vector<std::string>& report,
+                           const std::filesystem::path& protocol)>;
+    ShowResults ShowExchangeResults = [this](const std::string& title,
+                                             const std::vector<std::string>& report,
+                                             const std::filesystem::path& protocol) {
+        RunResultsWindow(title, report, protocol);
+    };
+    void ActionImportExecute();
+    // The export dialog (FormExport): `selection` when a list has several rows selected,
+    // `themes` when that list is the theme list; nothing when cancelled.
+    std::function<std::optional<ExportChoice>(bool selection, bool themes)> AskExportChoice =
+        [this](bool selection, bool themes) { return RunExportDialog(selection, themes); };
+    void ActionExportExecute();
 
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;
@@ -302,9 +329,22 @@ private:
     // The title with the date, the time and `suffix` (the learning grid's position).
     void SetTitleSuffix(const QString& suffix);
 
+    // form_tl_exchange.cpp
+    QString RunExchangeFileDialog();
+    std::optional<ExportChoice> RunExportDialog(bool selection, bool themes);
+    void RunResultsWindow(const std::string& title, const std::vector<std::string>& report,
+                          const std::filesystem::path& protocol);
+    // Imports `file` and ends with the results window (language texts 750-752).
+    void ImportAndReport(const std::filesystem::path& file, const ImportOptions& options, bool ask);
+    // The end of an import: the window back, the lists refreshed, the results window.
+    void ReportImport(const ImportRun& run, const std::filesystem::path& file, int themeRow);
+    // The exchange file imported at the very first start: database path + "s".
+    void ImportFirstStartExchangeFile();
+    // The update file (database path with "uf" in place of its last two characters), when the
+    // start-up is done and a list has the focus.
+    void CheckPendingUpdateFile();
+
     // Steps whose windows come later; each does nothing yet.
-    void ImportFirstStartExchangeFile() {}  // database path + "s"
-    void CheckPendingUpdateFile() {}  // database path with "uf" in place of its last two characters
     bool LoadDemonstrationScript() { return false; }
 
     AppState& state_;
@@ -335,6 +375,9 @@ private:
     int previousBackground_ = 0;      // the background colour the colour scheme last applied
     std::map<QAction*, bool> enabledBeforeTraining_;
     bool editingUnlocked_ = false;    // the password was given, or the settings dialog confirmed
+    bool importTakeOver_ = false;     // the import's "take over" box as left last time
+    QString exportFileName_ = QStringLiteral("DB.tls");  // the export dialog's file, as last typed
+    bool protocolChecked_ = false;    // the results window's protocol box while the program runs
 };
 
 }  // namespace tamarel

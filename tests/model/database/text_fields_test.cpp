@@ -97,6 +97,15 @@ TEST(Dates, FormatDateLayouts) {
     EXPECT_EQ(DaysFromCivil({2000, 3, 1}) - DaysFromCivil({2000, 2, 28}), 2);
 }
 
+TEST(Dates, CivilFromDaysUndoesDaysFromCivil) {
+    const CivilDate dates[] = {{1970, 1, 1}, {2000, 2, 29}, {2000, 3, 1}, {1969, 12, 31},
+                               {2026, 12, 31}, {1900, 2, 28}};
+    for (const CivilDate& date : dates) {
+        SCOPED_TRACE(FormatDate("dd.mm.yyyy", date));
+        EXPECT_EQ(CivilFromDays(DaysFromCivil(date)), date);
+    }
+}
+
 TEST(ThemeOptions, UnpacksFullAndShortForms) {
     ThemeSettings s;
     s.foreignKeyboard = "aa";

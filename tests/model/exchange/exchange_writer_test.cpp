@@ -76,15 +76,125 @@ TEST_F(ExchangeWriterTest, CurrentCardWritesTheRepetitionCountAsANumber) {
 
 TEST_F(ExchangeWriterTest, OptionsChangeStampNotesAndLearningState) {
     Open(TwoThemes(), 1);
-    ExportOptions freeze{.freeze = true, .onUpdate = false, .today = kToday};
+    ExportOptions freeze{
+        .freeze = true, .onUpdate = false, .today = kToday, .rows = {}, .since = {}};
     auto frozen = ExchangeLines(db, ExportScope::CurrentCard, freeze);
     EXPECT_EQ(frozen[1], "I:26.12.12");
-    ExportOptions update{.freeze = false, .onUpdate = true, .today = kToday};
+    ExportOptions update{
+        .freeze = false, .onUpdate = true, .today = kToday, .rows = {}, .since = {}};
     auto updated = ExchangeLines(db, ExportScope::CurrentCard, update);
     EXPECT_EQ(updated[1], "I:");
     EXPECT_EQ(updated[7], "R:3");
     EXPECT_EQ(std::vector<std::string>(updated.begin() + 12, updated.end()),
               Lines({"И:cat", "Д:", "П:", "О:", "cat", "кот"}));
+}
+
+TEST_F(ExchangeWriterTest, ScopesWriteTheirThemesAndCards) {
+    struct Case {
+        std::string name;
+        ExportScope scope;
+        std::vector<int> rows;
+        CivilDate since;
+        int themeRow, cardRow;
+        std::vector<std::string_view> headwords;  // "L:" and "И:" lines written, in order
+        std::vector<std::string> protocol;
+    };
+    const Case cases[] = {
+        {"all themes",
+         ExportScope::AllThemes,
+         {},
+         {},
+         1,
+         0,
+         {"L:Verbs", "И:go", "И:Ёж", "L:Nouns", "И:cat"},
+         {"     1 -\tNouns", "     2 -\tVerbs"}},
+        {"current card",
+         ExportScope::CurrentCard,
+         {},
+         {},
+         0,
+         1,
+         {"L:Verbs", "И:Ёж"},
+         {"     1 -\tVerbs"}},
+        {"selected themes",
+         ExportScope::SelectedThemes,
+         {1, 0},
+         {},
+         0,
+         0,
+         {"L:Nouns", "И:cat", "L:Verbs", "И:go", "И:Ёж"},
+         {"     1 -\tNouns", "     2 -\tVerbs"}},
+        {"selected cards",
+         ExportScope::SelectedCards,
+         {1},
+         {},
+         0,
+         0,
+         {"L:Verbs", "И:Ёж"},
+         {"     1 -\tVerbs"}},
+        {"repeated since 1 Dec drops a whole theme",
+         ExportScope::RepeatedSince,
+         {},
+         {2026, 12, 1},
+         0,
+         0,
+         {"L:Verbs", "И:Ёж"},
+         {"     1 -\tVerbs"}},
+        {"repeated since 1 Oct",
+         ExportScope::RepeatedSince,
+         {},
+         {2026, 10, 1},
+         0,
+         0,
+         {"L:Verbs", "И:go", "И:Ёж", "L:Nouns", "И:cat"},
+         {"     1 -\tNouns", "     2 -\tVerbs"}},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(TwoThemes(), c.themeRow, c.cardRow);
+        ExportOptions options{
+            .freeze = false, .onUpdate = false, .today = kToday, .rows = c.rows, .since = c.since};
+        std::vector<std::string> records;
+        for (const auto& line : ExchangeLines(db, c.scope, options))
+            if (line.starts_with("L:") || line.starts_with(Cp1251("И:"))) records.push_back(line);
+        std::vector<std::string> expected;
+        for (auto l : c.headwords) expected.push_back(Cp1251(l));
+        EXPECT_EQ(records, expected);
+        ExportResult result = WriteExchangeFile(folder / "out.tls", db, c.scope, options);
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(ExportProtocol(result), c.protocol);
+    }
+}
+
+TEST_F(ExchangeWriterTest, FailedExportLeavesNoFileUnderTheTargetName) {
+    TempFolder folder;
+    Open(TwoThemes());
+    std::filesystem::create_directory(folder / "ro");
+    std::filesystem::permissions(
+        folder / "ro", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    ExportResult result =
+        WriteExchangeFile(folder / "ro" / "x.tls", db, ExportScope::AllThemes, {});
+    EXPECT_FALSE(result.ok());
+    EXPECT_NE(result.error.find("x.tls"), std::string::npos);
+    EXPECT_TRUE(result.themes.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "ro"));
+}
+
+TEST_F(ExchangeWriterTest, ExportTargetPlacesBareNamesBesideTheDatabase) {
+    struct Case {
+        std::string given, target;
+    };
+    const Case cases[] = {
+        {"words", "/db/words.tls"},
+        {"words.txt", "/db/words.txt"},
+        {"/tmp/words", "/tmp/words.tls"},
+        {"sub/words.tls", "sub/words.tls"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        EXPECT_EQ(ExportTarget(c.given, "/db"), std::filesystem::path(c.target));
+    }
 }
 
 TEST_F(ExchangeWriterTest, TrashFileNameReplacesPunctuationAndQuotes) {

@@ -95,6 +95,13 @@ TEST(Startup, OptionsAreAnsweredBeforeTheProgramStarts) {
         {{"--frobnicate"}, A::Refuse, ""},
         {{"/home/u/x.tl", "-platform"}, A::Refuse, ""},
         {{"-"}, A::Refuse, ""},
+        {{"--import", "a.tls", "b.tls", "--into", "x.tl"}, A::Import, "x.tl"},
+        {{"--import", "--update", "a.tls", "--into", "x.tl"}, A::Import, "x.tl"},
+        {{"--import", "a.tls"}, A::Refuse, ""},
+        {{"--import", "--into", "x.tl"}, A::Refuse, ""},
+        {{"--import", "a.tls", "--into"}, A::Refuse, ""},
+        {{"--import", "a.tls", "--into", "x.tl", "y.tl"}, A::Refuse, ""},
+        {{"--import", "a.tls", "--frobnicate", "--into", "x.tl"}, A::Refuse, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.parameters));
@@ -102,6 +109,10 @@ TEST(Startup, OptionsAreAnsweredBeforeTheProgramStarts) {
         EXPECT_EQ(request.action, c.action);
         EXPECT_EQ(request.file, c.file);
         EXPECT_EQ(request.error.empty(), c.action != A::Refuse);
+        if (c.action == A::Import) {
+            EXPECT_EQ(request.imports.front(), "a.tls");
+            EXPECT_EQ(request.update, c.parameters[1] == "--update");
+        }
     }
 }
 

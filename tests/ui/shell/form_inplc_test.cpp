@@ -559,5 +559,40 @@ TEST_F(FormInpLC, CardEditPlaceAndSizeAreRemembered) {
     EXPECT_EQ(shownSize, QSize(500, 400));
 }
 
+TEST_F(FormInpLC, ImportQuestionShowsItsCheckBoxesOnlyWhileAsked) {
+    struct Case {
+        std::string name;
+        bool initialTakeOver;
+        bool clickTakeOver, clickContents, cancel;
+        std::optional<ImportRequest> result;
+    } cases[] = {
+        {"as offered", true, false, false, false, ImportRequest{"a.tls", true, true}},
+        {"both changed", false, true, true, false, ImportRequest{"a.tls", true, false}},
+        {"cancelled", false, false, false, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool boxesShown = false;
+        WhenShown([&] {
+            boxesShown = Find<QCheckBox>("CheckBoxReq")->isVisible() &&
+                         Find<QCheckBox>("CheckBoxCont")->isVisible();
+            EXPECT_EQ(Find<QCheckBox>("CheckBoxReq")->text(), QStringLiteral("Take over"));
+            if (c.clickTakeOver) Find<QCheckBox>("CheckBoxReq")->click();
+            if (c.clickContents) Find<QCheckBox>("CheckBoxCont")->click();
+            Click(c.cancel ? "bb_Cancel" : "bb_OKey");
+        });
+        auto answer = dialog_.AskImport("Import", "File:", {"a.tls", c.initialTakeOver, true},
+                                        "Take over", "Contents");
+        EXPECT_TRUE(boxesShown);
+        EXPECT_FALSE(Find<QCheckBox>("CheckBoxReq")->isVisibleTo(&dialog_));
+        ASSERT_EQ(answer.has_value(), c.result.has_value());
+        if (answer) {
+            EXPECT_EQ(answer->fileName, c.result->fileName);
+            EXPECT_EQ(answer->takeOver, c.result->takeOver);
+            EXPECT_EQ(answer->contents, c.result->contents);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tamarel

@@ -1,0 +1,170 @@
+#include "model/exchange/delimited_reader.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/database/database_file.h"
+#include "model/database/theme_settings.h"
+#include "model/language/codepage.h"
+
+namespace tamarel {
+
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kNewThemeFont = "Arial";
+constexpr int kTranslationCharset = 204;
+
+// The word side's character sets in the order they are tried, Western European first.
+constexpr std::array<int, 9> kWordCharsets = {0, 204, 238, 161, 162, 186, 177, 178, 222};
+
+struct Entry {
+    long line = 0;
+    std::string word, translation;  // UTF-8
+};
+
+// Splits one line; `comma` for CSV with its quoting, else at TABs.
+std::vector<std::string> Fields(std::string_view line, bool comma) {
+    std::vector<std::string> fields;
+    if (!comma) {
+        for (std::size_t start = 0;;) {
+            const std::size_t tab = line.find('\t', start);
+            fields.emplace_back(line.substr(start, tab - start));
+            if (tab == std::string_view::npos) return fields;
+            start = tab + 1;
+        }
+    }
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"' && field.empty()) {
+            quoted = true;
+        } else if (c == ',') {
+            fields.push_back(std::move(field));
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.push_back(std::move(field));
+    return fields;
+}
+
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+bool Fits(CodePage page, std::string_view utf8) {
+    return FromUtf8(page, utf8).ok();
+}
+
+ExchangeProblem Unencodable(const Entry& entry, std::string_view side, int charset) {
+    const std::string shown =
+        FromUtf8(CodePage::Cp1251, entry.word + " - " + entry.translation, '?').bytes;
+    return {entry.line,
+            "\"" + shown + "\": the " + std::string(side) + " has a character that character set " +
+                std::to_string(charset) + " cannot hold; the entry is left out",
+            ""};
+}
+
+}  // namespace
+
+ExchangeFile ParseDelimitedText(std::string_view utf8, std::string_view themeName) {
+    ExchangeFile file;
+    if (utf8.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+        utf8.remove_prefix(kUtf8ByteOrderMark.size());
+    std::vector<Entry> entries;
+    std::optional<bool> comma;
+    long number = 0;
+    for (std::size_t start = 0; start < utf8.size();) {
+        std::size_t end = utf8.find('\n', start);
+        if (end == std::string_view::npos) end = utf8.size();
+        std::string_view line = utf8.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (Trimmed(line).empty() || line.front() == '#') continue;
+        if (!comma) comma = line.find('\t') == std::string_view::npos;
+        std::vector<std::string> fields = Fields(line, *comma);
+        Entry entry{number, Trimmed(fields[0]), fields.size() > 1 ? Trimmed(fields[1]) : ""};
+        if (entry.word.empty()) {
+            file.problems.push_back({number, "an entry without a word is left out", ""});
+            continue;
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (entries.empty()) return file;
+
+    // The first character set whose code page holds every word; else the one holding most.
+    int charset = kWordCharsets[0];
+    std::size_t bestFit = 0;
+    for (int candidate : kWordCharsets) {
+        std::size_t fit = 0;
+        for (const Entry& entry : entries) fit += Fits(CodePageOfCharset(candidate), entry.word);
+        if (fit > bestFit) {
+            bestFit = fit;
+            charset = candidate;
+        }
+        if (fit == entries.size()) break;
+    }
+    const CodePage wordPage = CodePageOfCharset(charset);
+    const CodePage translationPage = CodePageOfCharset(kTranslationCharset);
+
+    ExchangeTheme theme;
+    ThemeSettings settings;
+    settings.wordCharset = charset;
+    settings.specialLetterFont = std::string(kNewThemeFont);
+    theme.line = 1;
+    theme.header = {std::string(themeName),
+                    "",
+                    std::to_string(settings.runOrder),
+                    std::string(kNewThemeFont),
+                    std::to_string(settings.wordFontSize),
+                    std::to_string(charset),
+                    std::to_string(settings.gridRows),
+                    std::to_string(settings.interval),
+                    std::to_string(settings.increment),
+                    std::to_string(settings.repetitionsToLearn),
+                    PackThemeOptions(settings).value,
+                    std::to_string(settings.removeWithoutAsking)};
+    for (const Entry& entry : entries) {
+        EncodedText word = FromUtf8(wordPage, entry.word);
+        EncodedText translation = FromUtf8(translationPage, entry.translation);
+        if (!word.ok() || !translation.ok()) {
+            file.problems.push_back(word.ok()
+                                        ? Unencodable(entry, "translation", kTranslationCharset)
+                                        : Unencodable(entry, "word", charset));
+            continue;
+        }
+        ExchangeCard card;
+        card.line = entry.line;
+        card.headword = word.bytes;
+        card.content = {translation.bytes, word.bytes};
+        theme.cards.push_back(std::move(card));
+    }
+    if (!theme.cards.empty()) file.themes.push_back(std::move(theme));
+    return file;
+}
+
+ExchangeFile ParseImportFile(std::string_view bytes, std::string_view fileStem) {
+    if (bytes.find('\0') != std::string_view::npos || LooksLikeDatabase(bytes))
+        return ParseExchange(bytes);
+    const std::string name = FromUtf8(CodePage::Cp1251, fileStem, '_').bytes;
+    return ParseDelimitedText(bytes, name);
+}
+
+}  // namespace tamarel

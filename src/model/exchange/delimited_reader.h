@@ -1,0 +1,26 @@
+// Plain-text vocabulary lists, as flash-card programs export them, read into the same themes
+// and cards as an exchange file, so the one import merge takes them in.
+#pragma once
+
+#include <string_view>
+
+#include "model/exchange/exchange_reader.h"
+
+namespace tamarel {
+
+// One entry a line: the word, then its translation, separated by a TAB, or by a comma when the
+// file has no TAB before its first entry ("..." quotes a field, "" inside stands for a quote).
+// UTF-8, a byte-order mark skipped; empty lines and lines beginning "#" (an exporter's own
+// settings) are passed over; further columns are dropped. The file becomes one theme named
+// `themeName`, each entry a card: the word its headword, the translation and the word its
+// content pair (translation first, as the database keeps them). The word side takes the first
+// code page, Western European first, that holds every word (the theme's "C:" says which); the
+// translations are cp1251. An entry with a character that its code page cannot hold is left out
+// and reported with its line, never stored with the character dropped.
+ExchangeFile ParseDelimitedText(std::string_view utf8, std::string_view themeName);
+
+// An exchange file (LooksLikeDatabase, or anything holding a NUL byte, which ParseExchange
+// refuses as binary) or else a delimited list named after the file's stem.
+ExchangeFile ParseImportFile(std::string_view bytes, std::string_view fileStem);
+
+}  // namespace tamarel

@@ -1,0 +1,349 @@
+#include "model/exchange/exchange_import.h"
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <unordered_map>
+
+#include "model/database/database.h"
+#include "model/database/tags.h"
+#include "model/database/text_fields.h"
+#include "model/exchange/delimited_reader.h"
+#include "model/exchange/exchange_results.h"
+#include "model/language/language_texts.h"
+#include "model/shell/database_saving.h"
+#include "model/shell/file_io.h"
+
+namespace tamarel {
+
+namespace {
+
+std::string_view MatchKey(std::string_view value) {
+    return TrimBlanksRight(HeadOf(value));
+}
+
+std::string Tagged(std::string_view tag, std::string_view value) {
+    return std::string(tag) + std::string(value);
+}
+
+// A theme of the result taken apart, once the import touches it.
+struct OpenTheme {
+    std::vector<std::string> header;                          // its lines before the first card
+    std::vector<std::vector<std::string>> cards;              // each card's lines, headword first
+    std::unordered_map<std::string, std::size_t> byHeadword;  // first card of each key
+
+    void Index(std::size_t card) {
+        byHeadword.try_emplace(std::string(MatchKey(cards[card][0].substr(tags::kHeadword.size()))),
+                               card);
+    }
+    long Find(std::string_view key) const {
+        auto it = byHeadword.find(std::string(key));
+        return it == byHeadword.end() ? -1 : static_cast<long>(it->second);
+    }
+};
+
+// The database's themes as line ranges; a theme is opened (copied into OpenTheme) only when
+// the import changes it, so the untouched rest is copied once when the lines are rebuilt.
+struct ThemeSlot {
+    long begin = -1, end = -1;  // lines of an existing theme; -1 for an added one
+    std::unique_ptr<OpenTheme> open;
+};
+
+class Merger {
+  public:
+    Merger(Database& db, const ImportOptions& options) : db_(db), options_(options) {
+        const BaseLines& lines = db.Lines();
+        const long count = static_cast<long>(lines.size());
+        for (long i = 0; i < count; ++i) {
+            if (!lines.StartsWith(i, tags::kName)) continue;
+            if (!slots_.empty()) slots_.back().end = i;
+            slots_.push_back({i, count, nullptr});
+            byName_.try_emplace(std::string(MatchKey(lines[i].substr(tags::kName.size()))),
+                                slots_.size() - 1);
+        }
+        preambleEnd_ = slots_.empty() ? count : slots_.front().begin;
+    }
+
+    ImportedTheme Merge(const ExchangeTheme& theme) {
+        ImportedTheme result;
+        result.name = theme.MatchName();
+        auto found = byName_.find(result.name);
+        OpenTheme* target = nullptr;
+        if (found == byName_.end()) {
+            result.added = true;
+            target = AddTheme(theme);
+        } else {
+            target = Open(found->second);
+            if (options_.themeSettings) TakeSettings(*target, theme);
+        }
+        for (const ExchangeCard& card : theme.cards) MergeCard(*target, theme, card, result);
+        changed_ = changed_ || result.added || result.Imported() > 0 ||
+                   (found != byName_.end() && options_.themeSettings);
+        return result;
+    }
+
+    void Finish() {
+        if (!changed_) return;
+        const BaseLines& old = db_.Lines();
+        BaseLines out;
+        for (long i = 0; i < preambleEnd_; ++i) out.Append(old[i]);
+        for (const ThemeSlot& slot : slots_) {
+            if (!slot.open) {
+                for (long i = slot.begin; i < slot.end; ++i) out.Append(old[i]);
+                continue;
+            }
+            for (const auto& line : slot.open->header) out.Append(line);
+            for (const auto& card : slot.open->cards)
+                for (const auto& line : card) out.Append(line);
+        }
+        db_.ReplaceLines(std::move(out));
+        db_.SetChangedSinceSafetyCopy(true);
+        db_.MarkChanged();
+        db_.RefreshViews(false);
+    }
+
+  private:
+    OpenTheme* Open(std::size_t index) {
+        ThemeSlot& slot = slots_[index];
+        if (slot.open) return slot.open.get();
+        slot.open = std::make_unique<OpenTheme>();
+        OpenTheme& theme = *slot.open;
+        const BaseLines& lines = db_.Lines();
+        for (long i = slot.begin; i < slot.end; ++i) {
+            if (lines.StartsWith(i, tags::kHeadword)) {
+                theme.cards.emplace_back();
+                theme.cards.back().emplace_back(lines[i]);
+                theme.Index(theme.cards.size() - 1);
+            } else if (theme.cards.empty()) {
+                theme.header.emplace_back(lines[i]);
+            } else {
+                theme.cards.back().emplace_back(lines[i]);
+            }
+        }
+        return slot.open.get();
+    }
+
+    OpenTheme* AddTheme(const ExchangeTheme& theme) {
+        auto open = std::make_unique<OpenTheme>();
+        for (std::size_t i = 0; i < tags::kThemeHeader.size(); ++i) {
+            // The stamp belongs to the file it came in; the database keeps it empty.
+            open->header.push_back(Tagged(tags::kThemeHeader[i], i == 1 ? "" : theme.header[i]));
+        }
+        slots_.push_back({-1, -1, std::move(open)});
+        byName_.try_emplace(std::string(theme.MatchName()), slots_.size() - 1);
+        return slots_.back().open.get();
+    }
+
+    static void TakeSettings(OpenTheme& target, const ExchangeTheme& theme) {
+        // "L:" and "I:" stay: the name matched, and the stamp is only the file's.
+        for (std::size_t i = 2; i < tags::kThemeHeader.size(); ++i) {
+            for (auto& line : target.header) {
+                if (line.starts_with(tags::kThemeHeader[i])) {
+                    line = Tagged(tags::kThemeHeader[i], theme.header[i]);
+                    break;
+                }
+            }
+        }
+    }
+
+    std::string CardDate(const ExchangeTheme& theme, const ExchangeCard& card) const {
+        if (!theme.HasExportDate() || card.date.empty()) return card.date;
+        auto exported = ParseStoredDate(theme.header[1]);
+        auto date = ParseStoredDate(card.date);
+        if (!exported || !date) return card.date;
+        const long shift = DaysFromCivil(options_.today) - DaysFromCivil(*exported);
+        return TodayText(CivilFromDays(DaysFromCivil(*date) + shift));
+    }
+
+    // Empty lines stay, so a card comes back line for line; a ":" in the second position is
+    // blanked as in every content line, so that no content line reads as a tag.
+    static std::vector<std::string> StorableContent(const ExchangeCard& card) {
+        std::vector<std::string> rows;
+        for (const auto& text : card.content) rows.push_back(StorableContentText(text));
+        return rows;
+    }
+
+    // The index of the first content line: after the headword and its state lines.
+    static std::size_t ContentStart(const std::vector<std::string>& lines) {
+        std::size_t i = 1;
+        while (i < lines.size() &&
+               (lines[i].starts_with(tags::kDate) || lines[i].starts_with(tags::kPassed) ||
+                lines[i].starts_with(tags::kErrors)))
+            ++i;
+        return i;
+    }
+
+    // The state lines as SetCardProgress stores them: an empty count and no errors stay empty.
+    static void SetProgress(std::vector<std::string>& lines, std::string_view date, int passed,
+                            int errors) {
+        const std::size_t end = ContentStart(lines);
+        for (std::size_t i = 1; i < end; ++i) {
+            if (lines[i].starts_with(tags::kDate))
+                lines[i] = Tagged(tags::kDate, date);
+            else if (lines[i].starts_with(tags::kPassed))
+                lines[i] = Tagged(tags::kPassed, passed > 0 ? std::to_string(passed) : "");
+            else
+                lines[i] = Tagged(tags::kErrors, errors >= 1 ? std::to_string(errors) : "");
+        }
+    }
+
+    void MergeCard(OpenTheme& target, const ExchangeTheme& theme, const ExchangeCard& card,
+                   ImportedTheme& result) {
+        std::string headword = card.headword;
+        long index = -1;
+        const bool rename = headword.starts_with(kRenamePrefix);
+        if (rename) {
+            const std::string_view names =
+                std::string_view(card.headword).substr(kRenamePrefix.size());
+            headword = TailOf(names);
+            index = target.Find(MatchKey(names));
+            if (index < 0) index = target.Find(MatchKey(headword));
+        } else {
+            index = target.Find(MatchKey(headword));
+        }
+        const std::string date = CardDate(theme, card);
+        if (index < 0) {
+            std::vector<std::string> lines = {Tagged(tags::kHeadword, headword),
+                                              Tagged(tags::kDate, ""), Tagged(tags::kPassed, ""),
+                                              Tagged(tags::kErrors, "")};
+            SetProgress(lines, date, card.repetitions, card.errors);
+            for (auto& row : StorableContent(card)) lines.push_back(std::move(row));
+            target.cards.push_back(std::move(lines));
+            target.Index(target.cards.size() - 1);
+            ++result.cardsAdded;
+            return;
+        }
+        std::vector<std::string>& lines = target.cards[index];
+        bool updated = false;
+        if (rename) {
+            target.byHeadword.erase(std::string(MatchKey(lines[0].substr(tags::kHeadword.size()))));
+            lines[0] = Tagged(tags::kHeadword, headword);
+            target.Index(index);
+            updated = true;
+        } else if (options_.takeOver) {
+            SetProgress(lines, date, card.repetitions, card.errors);
+            updated = true;
+        }
+        if (options_.takeOver && options_.contents) {
+            const std::size_t start = ContentStart(lines);
+            lines.erase(lines.begin() + start, lines.end());
+            for (auto& row : StorableContent(card)) lines.push_back(std::move(row));
+            updated = true;
+        }
+        if (updated) ++result.cardsUpdated;
+    }
+
+    Database& db_;
+    const ImportOptions& options_;
+    std::vector<ThemeSlot> slots_;
+    std::unordered_map<std::string, std::size_t> byName_;
+    long preambleEnd_ = 0;
+    bool changed_ = false;
+};
+
+}  // namespace
+
+int ImportSummary::CardsImported() const {
+    return std::accumulate(themes.begin(), themes.end(), 0,
+                           [](int sum, const ImportedTheme& t) { return sum + t.Imported(); });
+}
+
+bool ImportSummary::Changed() const {
+    return std::any_of(themes.begin(), themes.end(),
+                       [](const ImportedTheme& t) { return t.added || t.Imported() > 0; });
+}
+
+ImportSummary MergeExchange(Database& db, const ExchangeFile& file, const ImportOptions& options) {
+    ImportSummary summary;
+    Merger merger(db, options);
+    for (const ExchangeTheme& theme : file.themes) summary.themes.push_back(merger.Merge(theme));
+    merger.Finish();
+    return summary;
+}
+
+ImportRun ImportExchangeFile(DatabaseFileContext& context, const std::filesystem::path& file,
+                             const ImportOptions& options, bool ask) {
+    ImportRun run;
+    ExchangeFile parsed;
+    {
+        FileBytes bytes = ReadWholeFile(file);
+        if (!bytes.ok()) {
+            run.error = std::string(kCantOpenFile) + bytes.error;
+            if (ask) context.dialogs.ShowError(run.error);
+            return run;
+        }
+        parsed =
+            ParseImportFile(std::string_view(bytes.data.get(), bytes.size), file.stem().string());
+    }
+    run.problems = parsed.problems;
+    if (parsed.damaged()) {
+        std::string text = file.string() + ":";
+        for (const auto& problem : parsed.problems) text += "|" + DescribeProblem(problem);
+        if (parsed.themes.empty()) {
+            run.error = text + "|Nothing was imported.";
+            if (ask) context.dialogs.ShowError(run.error);
+            return run;
+        }
+        text += "|These parts are left out. Import the " + std::to_string(parsed.themes.size()) +
+                " whole themes of the file?";
+        if (ask && context.dialogs.AskQuestion("Damaged file", text,
+                                               QuestionButtons::YesNoNoFocused) != Answer::Yes) {
+            run.error = text;
+            return run;
+        }
+    }
+    if (parsed.themes.empty()) return run;
+    BackUpBeforeCommand(context, BackupReason::Import);
+    run.summary = MergeExchange(context.db, parsed, options);
+    return run;
+}
+
+std::filesystem::path UpdateFilePathOf(const std::filesystem::path& database) {
+    std::string path = database.string();
+    path.resize(path.size() >= 2 ? path.size() - 2 : 0);
+    return path + "uf";
+}
+
+std::filesystem::path StarterFilePathOf(const std::filesystem::path& database) {
+    return database.string() + "s";
+}
+
+std::optional<ImportRun> MergePendingUpdateFile(DatabaseFileContext& context, CivilDate today) {
+    const std::filesystem::path file = UpdateFilePathOf(context.path);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
+    ImportRun run;
+    if (context.dialogs.AskQuestion(context.texts.Text(kUpdateFileCaption),
+                                    context.texts.Text(kUpdateFileQuestion),
+                                    QuestionButtons::YesNoYesFocused) == Answer::Yes) {
+        ImportOptions options;
+        options.takeOver = options.contents = true;
+        options.today = today;
+        run = ImportExchangeFile(context, file, options, false);
+    }
+    std::filesystem::remove(file, ignored);
+    return run;
+}
+
+std::optional<ImportRun> ImportStarterFile(DatabaseFileContext& context, CivilDate today) {
+    const std::filesystem::path file = StarterFilePathOf(context.path);
+    std::error_code ignored;
+    if (context.db.ThemeCount() == 0 || !std::filesystem::is_regular_file(file, ignored))
+        return std::nullopt;
+    ImportOptions options;
+    options.today = today;
+    ImportRun run = ImportExchangeFile(context, file, options, false);
+    context.db.SetChangedSinceSafetyCopy(false);
+    return run;
+}
+
+std::vector<std::string> ImportProtocol(const ImportSummary& summary) {
+    std::vector<std::string> lines;
+    for (const ImportedTheme& theme : summary.themes) {
+        if (theme.Imported() > 0) lines.push_back(ProtocolLine(theme.Imported(), theme.name));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+}  // namespace tamarel

@@ -1,0 +1,146 @@
+#include "model/exchange/exchange_reader.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "model/database/tags.h"
+#include "model/database/text_fields.h"
+
+namespace tamarel {
+
+namespace {
+
+// The file as numbered lines, each cut at the limit and without its trailing blanks.
+class LineReader {
+  public:
+    explicit LineReader(std::string_view bytes) : bytes_(bytes) { Advance(); }
+
+    bool AtEnd() const { return !current_; }
+    std::string_view Line() const { return *current_; }
+    long Number() const { return number_; }
+    void Advance() {
+        if (pos_ >= bytes_.size()) {
+            current_.reset();
+            return;
+        }
+        std::size_t end = bytes_.find_first_of("\r\n", pos_);
+        if (end == std::string_view::npos) end = bytes_.size();
+        std::string_view line = bytes_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        if (end < bytes_.size() && bytes_[end] == '\r' && pos_ < bytes_.size() &&
+            bytes_[pos_] == '\n')
+            ++pos_;
+        current_ = TrimBlanksRight(line.substr(0, kExchangeLineLimit));
+        ++number_;
+    }
+
+  private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    std::optional<std::string_view> current_;
+    long number_ = 0;
+};
+
+bool StartsWith(std::string_view line, std::string_view tag) {
+    return line.substr(0, tag.size()) == tag;
+}
+
+bool StartsRecord(std::string_view line) {
+    return StartsWith(line, tags::kName) || StartsWith(line, tags::kHeadword);
+}
+
+// Reads the line expected to carry `tag` into `value`; false (with the problem noted) when the
+// current line is neither that tag nor "///".
+bool ReadTagged(LineReader& in, std::string_view tag, std::string& value,
+                std::vector<ExchangeProblem>& problems) {
+    if (in.AtEnd()) {
+        problems.push_back({in.Number() + 1, "", std::string(tag)});
+        return false;
+    }
+    std::string_view line = in.Line();
+    if (StartsWith(line, tag)) {
+        value.assign(line.substr(tag.size()));
+    } else if (StartsWith(line, kEmptyTaggedLine)) {
+        value.clear();
+    } else {
+        problems.push_back({in.Number(), std::string(line), std::string(tag)});
+        return false;
+    }
+    in.Advance();
+    return true;
+}
+
+int NumberOf(std::string_view value) {
+    return std::max(0, LeadingInteger(value).value_or(0));
+}
+
+bool ReadCard(LineReader& in, ExchangeCard& card, std::vector<ExchangeProblem>& problems) {
+    card.line = in.Number();
+    std::string passed, errors;
+    if (!ReadTagged(in, tags::kHeadword, card.headword, problems) ||
+        !ReadTagged(in, tags::kDate, card.date, problems) ||
+        !ReadTagged(in, tags::kPassed, passed, problems) ||
+        !ReadTagged(in, tags::kErrors, errors, problems))
+        return false;
+    card.repetitions = NumberOf(passed);
+    card.errors = NumberOf(errors);
+    for (; !in.AtEnd() && !StartsRecord(in.Line()); in.Advance()) {
+        if (card.content.size() < 2 * kExchangeContentPairLimit)
+            card.content.emplace_back(in.Line());
+    }
+    return true;
+}
+
+bool ReadTheme(LineReader& in, ExchangeTheme& theme, std::vector<ExchangeProblem>& problems) {
+    theme.line = in.Number();
+    for (std::size_t i = 0; i < tags::kThemeHeader.size(); ++i) {
+        if (!ReadTagged(in, tags::kThemeHeader[i], theme.header[i], problems)) return false;
+    }
+    while (!in.AtEnd() && !StartsWith(in.Line(), tags::kName)) {
+        ExchangeCard card;
+        if (!ReadCard(in, card, problems)) return false;
+        theme.cards.push_back(std::move(card));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string_view ExchangeTheme::MatchName() const {
+    return TrimBlanksRight(HeadOf(header[0]));
+}
+
+ExchangeFile ParseExchange(std::string_view bytes) {
+    ExchangeFile file;
+    if (auto nul = bytes.find('\0'); nul != std::string_view::npos) {
+        const long line =
+            1 + static_cast<long>(std::count(bytes.begin(), bytes.begin() + nul, '\n'));
+        file.problems.push_back({line, "a binary file, not an exchange file", ""});
+        return file;
+    }
+    LineReader in(bytes);
+    while (!in.AtEnd() && in.Line().empty()) in.Advance();
+    while (!in.AtEnd()) {
+        ExchangeTheme theme;
+        const long start = in.Number();
+        if (ReadTheme(in, theme, file.problems)) {
+            file.themes.push_back(std::move(theme));
+            continue;
+        }
+        // The broken theme is skipped whole; reading goes on at the next theme, which may be
+        // the very line that cut it short.
+        if (!in.AtEnd() && in.Number() == start) in.Advance();
+        while (!in.AtEnd() && !StartsWith(in.Line(), tags::kName)) in.Advance();
+    }
+    return file;
+}
+
+std::string DescribeProblem(const ExchangeProblem& problem) {
+    std::string text = "line " + std::to_string(problem.line) + ": ";
+    if (problem.expected.empty()) return text + problem.found;
+    text += problem.found.empty() ? std::string("the file ends") : "\"" + problem.found + "\"";
+    return text + " where \"" + problem.expected + "\" or \"" + std::string(kEmptyTaggedLine) +
+           "\" was expected";
+}
+
+}  // namespace tamarel
