@@ -7,12 +7,10 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -24,37 +22,7 @@
 #include "model/shell/clock.h"
 #include "model/shell/database_saving.h"
 #include "model/shell/dated_backups.h"
-
-// ---- peak heap use of the whole program ----
-namespace {
-std::atomic<std::size_t> gLiveBytes{0};
-std::atomic<std::size_t> gPeakBytes{0};
-
-void* Counted(std::size_t size) {
-    void* block = std::malloc(size + 16);
-    if (!block) throw std::bad_alloc();
-    *static_cast<std::size_t*>(block) = size;
-    std::size_t live = gLiveBytes += size;
-    std::size_t peak = gPeakBytes.load();
-    while (live > peak && !gPeakBytes.compare_exchange_weak(peak, live)) {
-    }
-    return static_cast<char*>(block) + 16;
-}
-
-void Uncounted(void* pointer) {
-    if (!pointer) return;
-    char* block = static_cast<char*>(pointer) - 16;
-    gLiveBytes -= *reinterpret_cast<std::size_t*>(block);
-    std::free(block);
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Counted(size); }
-void* operator new[](std::size_t size) { return Counted(size); }
-void operator delete(void* pointer) noexcept { Uncounted(pointer); }
-void operator delete[](void* pointer) noexcept { Uncounted(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { Uncounted(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { Uncounted(pointer); }
+#include "support/peak_heap.h"
 
 namespace tamarel {
 namespace {
@@ -120,13 +88,13 @@ void BM_Load(benchmark::State& state) {
     FixedClock clock(CivilDate{2026, 12, 12});
     std::size_t peak = 0;
     for (auto _ : state) {
-        std::size_t before = gLiveBytes;
-        gPeakBytes = before;
+        const std::size_t before = tamarel::bench::LiveHeapBytes();
+        tamarel::bench::ResetPeakHeap();
         Database db(clock);
         LoadedDatabase loaded = ReadDatabaseFile(DatabasePath());
         db.ReplaceLines(std::move(loaded.lines));
         db.RebuildThemeList();
-        peak = gPeakBytes - before;
+        peak = tamarel::bench::PeakHeapBytes() - before;
         benchmark::DoNotOptimize(db.ThemeCount());
     }
     state.counters["peak_per_file_byte"] = static_cast<double>(peak) / static_cast<double>(FileSize());
@@ -195,18 +163,7 @@ void BM_Save(benchmark::State& state) {
 // The Save command as the user runs it: the comparison with the file on disk, the once-per-run
 // backup, the write and the new fingerprint.
 void BM_SaveCommand(benchmark::State& state) {
-    struct Quiet : UserDialogs {
-        Answer AskQuestion(std::string_view, std::string_view, QuestionButtons) override { return Answer::Closed; }
-        void ShowMessageText(std::string_view, std::string_view) override {}
-        std::optional<std::string> AskText(std::string_view, std::string_view, std::string_view, bool) override {
-            return std::nullopt;
-        }
-        void ShowWaitMessage(bool) override {}
-        std::optional<std::size_t> AskChoice(std::string_view, std::string_view,
-                                             const std::vector<std::string>&) override {
-            return std::nullopt;
-        }
-    } dialogs;
+    SilentDialogs dialogs;
     FixedClock clock(CivilDate{2026, 12, 12});
     Database db(clock);
     LanguageTexts texts;

@@ -6,60 +6,16 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 
 #include "model/dictionary/dictionary.h"
 #include "model/dictionary/dictionary_entry.h"
 #include "model/dictionary/dictionary_search.h"
 #include "model/language/cp1251_literal.h"
-
-// ---- peak heap use of the whole program ----
-namespace {
-std::atomic<std::size_t> gLiveBytes{0};
-std::atomic<std::size_t> gPeakBytes{0};
-
-void* Counted(std::size_t size) {
-    void* block = std::malloc(size + 16);
-    if (!block) throw std::bad_alloc();
-    *static_cast<std::size_t*>(block) = size;
-    std::size_t live = gLiveBytes += size;
-    std::size_t peak = gPeakBytes.load();
-    while (live > peak && !gPeakBytes.compare_exchange_weak(peak, live)) {
-    }
-    return static_cast<char*>(block) + 16;
-}
-
-void Uncounted(void* pointer) {
-    if (!pointer) return;
-    char* block = static_cast<char*>(pointer) - 16;
-    gLiveBytes -= *reinterpret_cast<std::size_t*>(block);
-    std::free(block);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Counted(size);
-}
-void* operator new[](std::size_t size) {
-    return Counted(size);
-}
-void operator delete(void* pointer) noexcept {
-    Uncounted(pointer);
-}
-void operator delete[](void* pointer) noexcept {
-    Uncounted(pointer);
-}
-void operator delete(void* pointer, std::size_t) noexcept {
-    Uncounted(pointer);
-}
-void operator delete[](void* pointer, std::size_t) noexcept {
-    Uncounted(pointer);
-}
+#include "support/peak_heap.h"
 
 namespace tamarel {
 namespace {
@@ -97,12 +53,12 @@ void BM_Load(benchmark::State& state) {
     const double fileBytes = static_cast<double>(std::filesystem::file_size(path));
     double peakRatio = 0;
     for (auto _ : state) {
-        const std::size_t before = gLiveBytes.load();
-        gPeakBytes = before;
+        const std::size_t before = tamarel::bench::LiveHeapBytes();
+        tamarel::bench::ResetPeakHeap();
         {
             Dictionary dictionary;
             benchmark::DoNotOptimize(dictionary.Load(path));
-            peakRatio = static_cast<double>(gPeakBytes.load() - before) / fileBytes;
+            peakRatio = static_cast<double>(tamarel::bench::PeakHeapBytes() - before) / fileBytes;
         }
     }
     state.counters["peak_heap_per_file_byte"] = peakRatio;

@@ -17,23 +17,6 @@
 namespace tamarel {
 namespace {
 
-class SilentDialogs : public UserDialogs {
-  public:
-    Answer AskQuestion(std::string_view, std::string_view, QuestionButtons) override {
-        return Answer::No;
-    }
-    void ShowMessageText(std::string_view, std::string_view) override {}
-    std::optional<std::string> AskText(std::string_view, std::string_view, std::string_view,
-                                       bool) override {
-        return std::nullopt;
-    }
-    void ShowWaitMessage(bool) override {}
-    std::optional<std::size_t> AskChoice(std::string_view, std::string_view,
-                                         const std::vector<std::string>&) override {
-        return std::nullopt;
-    }
-};
-
 constexpr int kCards = 10000;
 
 // One theme; every card run long ago with some repetitions, none with errors, so the urgency
@@ -62,7 +45,7 @@ void BM_PickNextCardByUrgency(benchmark::State& state) {
     Database db(clock);
     FillTheme(db, 0);
     Random random(1);
-    SilentDialogs dialogs;
+    SilentDialogs dialogs(Answer::No);
     LanguageTexts texts;
     TrainingSession session(db, random, dialogs, texts);
     for (auto _ : state) benchmark::DoNotOptimize(session.PickNextCard());
@@ -74,7 +57,7 @@ void BM_PickNextCardStartingARun(benchmark::State& state) {
     Database db(clock);
     FillTheme(db, 1);
     Random random(1);
-    SilentDialogs dialogs;
+    SilentDialogs dialogs(Answer::No);
     LanguageTexts texts;
     TrainingSession session(db, random, dialogs, texts);
     for (auto _ : state) {

@@ -18,25 +18,13 @@ namespace tamarel {
 namespace {
 
 // The command never asks; what the model would show goes to the error stream.
-class PrintedDialogs : public UserDialogs {
+class PrintedDialogs : public SilentDialogs {
   public:
-    explicit PrintedDialogs(std::ostream& err) : err_(err) {}
-    Answer AskQuestion(std::string_view, std::string_view, QuestionButtons) override {
-        return Answer::No;
-    }
+    explicit PrintedDialogs(std::ostream& err) : SilentDialogs(Answer::No), err_(err) {}
     void ShowMessageText(std::string_view, std::string_view text) override {
         std::string shown = ToUtf8(CodePage::Cp1251, text);
         std::replace(shown.begin(), shown.end(), '|', '\n');
         err_ << "tamarel: " << shown << "\n";
-    }
-    std::optional<std::string> AskText(std::string_view, std::string_view, std::string_view,
-                                       bool) override {
-        return std::nullopt;
-    }
-    void ShowWaitMessage(bool) override {}
-    std::optional<std::size_t> AskChoice(std::string_view, std::string_view,
-                                         const std::vector<std::string>&) override {
-        return std::nullopt;
     }
 
   private:

@@ -137,24 +137,6 @@ std::optional<WriteOutcome> AskAboutChangeOnDisk(DatabaseFileContext& context) {
     return Reload(context) ? WriteOutcome::Reloaded : WriteOutcome::Cancelled;
 }
 
-// Nobody is there to answer: every question is dismissed, nothing is shown.
-class NobodyThere : public UserDialogs {
-  public:
-    Answer AskQuestion(std::string_view, std::string_view, QuestionButtons) override {
-        return Answer::Closed;
-    }
-    void ShowMessageText(std::string_view, std::string_view) override {}
-    std::optional<std::string> AskText(std::string_view, std::string_view, std::string_view,
-                                       bool) override {
-        return std::nullopt;
-    }
-    void ShowWaitMessage(bool) override {}
-    std::optional<std::size_t> AskChoice(std::string_view, std::string_view,
-                                         const std::vector<std::string>&) override {
-        return std::nullopt;
-    }
-};
-
 bool MayWriteDatabase(const Database& db) {
     return db.DatabaseExisted() || db.ThemeCount() > 0;
 }
@@ -391,7 +373,7 @@ int WriteRecoveryCopy(DatabaseFileContext& context) {
 SessionEndOutcome SaveAtSessionEnd(DatabaseFileContext& context, bool loadFailed,
                                    const EndPendingEdit& endPendingEdit) {
     if (context.demoMode || loadFailed) return SessionEndOutcome::NothingToSave;
-    NobodyThere nobody;
+    SilentDialogs nobody;
     DatabaseFileContext quiet{context.db,    context.path, nobody,
                               context.texts, false,        context.datedBackups};
     Database& db = context.db;

@@ -62,4 +62,29 @@ public:
                                                  const std::vector<std::string>& items) = 0;
 };
 
+// Nobody to ask, for commands run without a window and for benchmarks: every question gets
+// `answer`, every input and choice is cancelled, and messages go nowhere unless a subclass
+// shows them somewhere.
+class SilentDialogs : public UserDialogs {
+public:
+    explicit SilentDialogs(Answer answer = Answer::Closed) : answer_(answer) {}
+
+    Answer AskQuestion(std::string_view, std::string_view, QuestionButtons) override {
+        return answer_;
+    }
+    void ShowMessageText(std::string_view, std::string_view) override {}
+    std::optional<std::string> AskText(std::string_view, std::string_view, std::string_view,
+                                       bool) override {
+        return std::nullopt;
+    }
+    void ShowWaitMessage(bool) override {}
+    std::optional<std::size_t> AskChoice(std::string_view, std::string_view,
+                                         const std::vector<std::string>&) override {
+        return std::nullopt;
+    }
+
+private:
+    Answer answer_;
+};
+
 }  // namespace tamarel
