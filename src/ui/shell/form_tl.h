@@ -204,7 +204,11 @@ private:
     // Seams the card editing and the exercises fill in; each does nothing yet.
     void RetireLearnedCard(long /*cardLine*/, bool /*ask*/) {}  // deletes a learned card
     void RunWordOrder(const std::vector<int>& /*cards*/) {}     // the word-order exercise
-    bool StartCardEditing() { return false; }                   // the grid's editing state
+    // The grid's editing state for the current card; `pending` comes from the card dialog.
+    bool StartCardEditing(const PendingCardEdit& pending = {});
+    // F3 and Ctrl+F3 in the grid and the card list.
+    void ActionCommentsExecute();
+    void NM_CtrlF3Click();
     // Shows `text` in `label`, which becomes exactly as wide as the text.
     static void FitToText(QLabel* label, const QString& text);
 
