@@ -61,6 +61,8 @@ struct LearningGridHost {
     // The editing state ended on the card at `cardRow`: the lists and the Save command show the
     // database again.
     std::function<void(int cardRow)> EditingEnded;
+    // The special-letter panel shows while editing (when the theme has special letters).
+    std::function<void(bool shown)> ShowSpecialLetters;
 };
 
 class LearningGrid : public QTableWidget {
@@ -112,6 +114,8 @@ class LearningGrid : public QTableWidget {
     void CommentCommand();
     // The editor's texts as they stand, row by row.
     EditorRows EditorRowsShown() const;
+    // A special letter (cp1251 byte) typed into the cell being edited.
+    void TypeSpecialLetter(char letter);
 
   protected:
     bool event(QEvent* event) override;
@@ -124,6 +128,7 @@ class LearningGrid : public QTableWidget {
     void focusInEvent(QFocusEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     // learning_grid.cpp
@@ -136,6 +141,7 @@ class LearningGrid : public QTableWidget {
     bool NearColumnEdge(int x) const;
     QFont CellFont(std::string_view text) const;
     int CellCharset(std::string_view text) const;
+    int CellCharsetAt(int row, int column) const;
     void ShowTitleSuffix();
     std::string Text(int key) const;
     int DataRow(int gridRow) const { return training_ ? gridRow : gridRow - 1; }

@@ -11,9 +11,11 @@
 #include "model/database/list_rows.h"
 #include "model/database/tags.h"
 #include "model/database/text_fields.h"
+#include "model/language/keyboard_conversion.h"
 #include "model/learning/training_rows.h"
 #include "model/shell/app_state.h"
 #include "model/shell/user_dialogs.h"
+#include "platform/keyboard_layout.h"
 #include "ui/learning/learning_grid.h"
 #include "ui/learning/marked_text_delegate.h"
 #include "ui/learning/marked_text_label.h"
@@ -56,8 +58,10 @@ bool LearningGrid::EnterEditing(const PendingCardEdit& pending) {
     FillEditorCells(rows);
     editCopy_ = rows;
     topWord_->SetText(std::string(ShownHeadword(db.TagValue(editedCard_, tags::kHeadword))));
+    if (host.ShowSpecialLetters) host.ShowSpecialLetters(true);
     setFocus();
     setCurrentCell(0, 0);
+    platform::KeyboardLayout::SetLayout(LatinLayoutForColumn(0, false));
     ShowTitleSuffix();
     if (host.PlaySound) host.PlaySound('1');
     return true;
@@ -88,11 +92,16 @@ void LearningGrid::FillEditorCells(const EditorRows& rows) {
     }
 }
 
+int LearningGrid::CellCharsetAt(int row, int column) const {
+    const QTableWidgetItem* cell = item(row, column);
+    return cell && cell->data(kCharsetRole).isValid() ? cell->data(kCharsetRole).toInt()
+                                                      : kNativeCharset;
+}
+
 std::string LearningGrid::CellText(int row, int column) const {
     const QTableWidgetItem* cell = item(row, column);
     if (!cell) return {};
-    const int charset =
-        cell->data(kCharsetRole).isValid() ? cell->data(kCharsetRole).toInt() : kNativeCharset;
+    const int charset = CellCharsetAt(row, column);
     QString text = cell->text();
     // A character the cell's code page cannot hold is stored as "?" rather than losing the text.
     for (qsizetype at = FirstUnencodable(text, charset); at >= 0;
@@ -107,8 +116,10 @@ void LearningGrid::SetCellText(int row, int column, const std::string& text) {
         cell = new QTableWidgetItem;
         setItem(row, column, cell);
     }
-    const int charset =
-        cell->data(kCharsetRole).isValid() ? cell->data(kCharsetRole).toInt() : kNativeCharset;
+    // The cell's character set follows the text it now holds.
+    const int charset = text.empty() ? kNativeCharset : CellCharset(text);
+    cell->setData(kCharsetRole, charset);
+    cell->setData(Qt::FontRole, CellFont(text));
     cell->setText(FromBytes(text, charset));
 }
 
@@ -254,7 +265,23 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
             CommentCommand();
             return;
         case Qt::Key_F4:
-            if (shift) return;
+            if (shift) {
+                // Typed in the wrong layout: the cell is converted, and the row's texts change
+                // columns; the selection goes with the converted text.
+                CommitCellEditor();
+                const int column = std::max(0, currentColumn());
+                const LayoutCorrection fixed = CorrectWrongLayout(CellText(row, column));
+                SetCellText(row, column, fixed.text);
+                ApplyToEditorRows(
+                    [](EditorRows& rows, int r) {
+                        std::swap(rows[r].first, rows[r].second);
+                        return true;
+                    },
+                    row);
+                setCurrentCell(row, 1 - column);
+                platform::KeyboardLayout::SetLayout(fixed.latinLayout);
+                return;
+            }
             if (host.UnlockEditing && !host.UnlockEditing()) return;
             ApplyToEditorRows(
                 [](EditorRows& rows, int) {
@@ -290,6 +317,29 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
     }
     QTableWidget::keyPressEvent(event);
     ShowTitleSuffix();
+}
+
+void LearningGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableWidget::currentChanged(current, previous);
+    if (!editing_ || !current.isValid()) return;
+    if (current.column() != previous.column() || !previous.isValid())
+        platform::KeyboardLayout::SetLayout(LatinLayoutForColumn(current.column(), false));
+    if (hasFocus()) ShowTitleSuffix();
+}
+
+void LearningGrid::TypeSpecialLetter(char letter) {
+    if (!editing_) return;
+    const int column = std::max(0, currentColumn());
+    const QString text =
+        FromBytes(std::string_view(&letter, 1), CellCharsetAt(std::max(0, currentRow()), column));
+    QWidget* target = QApplication::focusWidget();
+    if (!target || (target != this && !viewport()->isAncestorOf(target))) {
+        setFocus();
+        target = this;
+    }
+    QKeyEvent press(QEvent::KeyPress, static_cast<int>(text.at(0).toUpper().unicode()),
+                    Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
 }
 
 void LearningGrid::SaveEditedCard() {
@@ -342,6 +392,7 @@ void LearningGrid::EndEditing() {
     }
     pending_ = {};
     editedCard_ = -1;
+    if (host.ShowSpecialLetters) host.ShowSpecialLetters(false);
     if (host.EditingEnded) host.EditingEnded(editedCardRow_);
 }
 

@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "ui/database/notes_panel.h"
+#include "ui/learning/special_letter_panel.h"
 #include "ui/prompter/message_window.h"
 #include "ui/shell/form_tl.h"
 #include "ui/shell/text_edge.h"
@@ -112,6 +113,11 @@ void TFormTL::WireLearningGrid() {
     host.CloseCaption = [this] {
         return ToBytes(WithoutAccessKey(Command("NM_Close")->text())).value_or("");
     };
+    host.ShowSpecialLetters = [this](bool shown) {
+        FillSpecialLetterPanel(PanelSpec, state_.db.Theme(), shown);
+    };
+    WatchSpecialLetterClicks(PanelSpec,
+                             [this](char letter) { StringGrid1->TypeSpecialLetter(letter); });
     host.EditingEnded = [this](int cardRow) {
         state_.db.RefreshViews();
         DBGrid2->Reload();

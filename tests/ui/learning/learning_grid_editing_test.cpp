@@ -5,12 +5,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "model/database/database.h"
 #include "model/database/tags.h"
 #include "model/learning/card_rows.h"
+#include "platform/keyboard_layout.h"
 #include "ui/database/lists_fixture.h"
 #include "ui/learning/learning_grid.h"
 
@@ -205,6 +207,56 @@ TEST_F(LearningGridEditingTest, CtrlF3SwitchesTheAutomaticCommentsAndTheirCaptio
     Key(cards, Qt::Key_F3, Qt::ControlModifier);
     EXPECT_EQ(state.settings.automaticComments, before);
     EXPECT_EQ(form->Command("NM_CtrlF3")->text(), caption);
+}
+
+TEST_F(LearningGridEditingTest, ShiftF4ConvertsACellTypedInTheWrongLayoutAndBack) {
+    OpenAndEnterCardList(Db().theme("Words").card("w", {"x", "ghbdtn"}));
+    Key(cards, Qt::Key_F2, Qt::ControlModifier);
+    ASSERT_TRUE(grid->Editing());
+    grid->setCurrentCell(0, 1);
+    EXPECT_EQ(platform::KeyboardLayout::Requested(), platform::kUsLayout);
+    Press(Qt::Key_F4, Qt::ShiftModifier);
+    // The converted text changes columns; the selection goes with it.
+    EXPECT_EQ(Cell(0, 0), Cp1251("привет"));
+    EXPECT_EQ(Cell(0, 1), "x");
+    EXPECT_EQ(grid->currentColumn(), 0);
+    EXPECT_EQ(platform::KeyboardLayout::Requested(), platform::kRussianLayout);
+    Press(Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(Cell(0, 1), "ghbdtn");
+    EXPECT_EQ(platform::KeyboardLayout::Requested(), platform::kUsLayout);
+}
+
+TEST_F(LearningGridEditingTest, TheLayoutFollowsTheColumn) {
+    OpenAndEnterCardList(Db().theme("Empty", {.gridRows = "3"}).card("nothing"));
+    platform::KeyboardLayout::Forget();
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Editing());
+    EXPECT_EQ(platform::KeyboardLayout::Requested(), platform::kRussianLayout);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(platform::KeyboardLayout::Requested(), platform::kUsLayout);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(platform::KeyboardLayout::Requested(), platform::kRussianLayout);
+}
+
+TEST_F(LearningGridEditingTest, ASpecialLetterClickedIsTypedIntoTheCell) {
+    ThemeHeaderValues theme;
+    theme.packed = "#\xE4\xF6\xFC\xDF                Arial#0#204Verdana#0919";
+    OpenAndEnterCardList(Db().theme("German", theme).card("nothing"));
+    EXPECT_FALSE(form->PanelSpec->isVisible());
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Editing());
+    ASSERT_TRUE(form->PanelSpec->isVisible());
+    auto label = [&](int i) {
+        return form->PanelSpec->findChild<QLabel*>(QStringLiteral("Button%1sp").arg(i));
+    };
+    EXPECT_TRUE(label(4)->isVisible());
+    EXPECT_FALSE(label(5)->isVisible());
+    EXPECT_EQ(label(2)->text(), QString::fromUtf8("ö"));
+    QTest::mouseClick(label(2), Qt::LeftButton);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Cell(0, 0), "\xF6");
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(form->PanelSpec->isVisible());
 }
 
 }  // namespace
