@@ -184,6 +184,8 @@ private:
     void ActionDelExecute();
     void NM_ClearAllClick();
     void pp_ChangeWordsClick();
+    // The Edit command (F2): the card dialog for the current card, or the theme dialog.
+    void RealCorrectionClick();
     void ToolButton_F4Click();
     void ActionNotesExecute();
     void RunCommand(const char* name);

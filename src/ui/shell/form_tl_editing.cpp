@@ -267,6 +267,10 @@ void TFormTL::NM_ClearAllClick() {
     DBGrid2->SelectRow(current);
 }
 
+void TFormTL::RealCorrectionClick() {
+    DispatchListKey(DBGrid2->hasFocus() ? ListKind::Cards : ListKind::Themes, Qt::Key_F2, {});
+}
+
 void TFormTL::pp_ChangeWordsClick() {
     DispatchListKey(DBGrid2->hasFocus() ? ListKind::Cards : ListKind::Themes, Qt::Key_F2,
                     Qt::ControlModifier);

@@ -119,6 +119,10 @@ TEST_F(LearningGridEditingTest, ANewCardTypedInTheGridIsKeptSavedAndReadAgain) {
 }
 
 TEST_F(LearningGridEditingTest, DiscardingAnEditChangesNothing) {
+    // The language file gives the Edit command its key F2.
+    for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
+        std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name,
+                                   folder / name);
     OpenAndEnterCardList(Db().theme("Words").card("walk", {"go", "gehen"}, "20.01.01", "4"));
     const std::string before = state.db.Lines().ToFileBytes();
     ASSERT_FALSE(state.db.UnsavedChanges());
