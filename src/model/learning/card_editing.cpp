@@ -18,6 +18,10 @@ int RowsOffered(int gridRows) {
     return std::clamp(gridRows, kLeastRowsOffered, kMaxCardRows);
 }
 
+int EditorRowCount(int gridRows, int cardRows) {
+    return std::max(RowsOffered(gridRows), std::min(cardRows, kMaxCardRows));
+}
+
 EditorRows MakeEditorRows(std::vector<CardRow> cardRows, int count) {
     cardRows.resize(static_cast<std::size_t>(std::max(0, count)));
     return cardRows;

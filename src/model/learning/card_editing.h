@@ -17,6 +17,10 @@ using EditorRows = std::vector<CardRow>;
 // The editor's row count for a theme's grid-rows value: 3..99, 20 when the value is not set.
 int RowsOffered(int gridRows);
 
+// The editor's row count for a card with `cardRows` rows: the rows offered, or more when the
+// card has more, so that keeping an edit never drops a row the editor did not show.
+int EditorRowCount(int gridRows, int cardRows);
+
 // The card's rows padded with empty rows (or cut) to `count` rows.
 EditorRows MakeEditorRows(std::vector<CardRow> cardRows, int count);
 

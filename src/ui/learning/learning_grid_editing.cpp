@@ -53,8 +53,9 @@ bool LearningGrid::EnterEditing(const PendingCardEdit& pending) {
     setTabKeyNavigation(true);
     setCursor(Qt::IBeamCursor);
     viewport()->setCursor(Qt::IBeamCursor);
-    const EditorRows rows =
-        MakeEditorRows(ReadCardRows(db, editedCard_), RowsOffered(db.Theme().gridRows));
+    std::vector<CardRow> cardRows = ReadCardRows(db, editedCard_);
+    const int count = EditorRowCount(db.Theme().gridRows, static_cast<int>(cardRows.size()));
+    const EditorRows rows = MakeEditorRows(std::move(cardRows), count);
     FillEditorCells(rows);
     editCopy_ = rows;
     topWord_->SetText(std::string(ShownHeadword(db.TagValue(editedCard_, tags::kHeadword))));

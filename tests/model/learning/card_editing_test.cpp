@@ -63,6 +63,12 @@ TEST(CardEditing, RowCommandsKeepTheRowCount) {
     }
 }
 
+TEST(CardEditing, TheEditorShowsEveryRowOfALongCard) {
+    EXPECT_EQ(EditorRowCount(5, 3), 5);
+    EXPECT_EQ(EditorRowCount(5, 8), 8);
+    EXPECT_EQ(EditorRowCount(0, 120), 99);
+}
+
 TEST(CardEditing, AnEditorLongerThanTheCardIsPaddedAndAShorterOneCut) {
     EXPECT_EQ(Firsts(Rows({{"a", "1"}}, 3)), (std::vector<std::string>{"a", "", ""}));
     EXPECT_EQ(Firsts(Rows({{"a", "1"}, {"b", "2"}, {"c", "3"}}, 2)),
