@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -31,6 +32,29 @@ constexpr int kEditingRowsWithoutScrollBar = 20;
 constexpr int kScrollBarRoom = 18;
 constexpr int kCharsetRole = Qt::UserRole + 40;  // the character set a cell's text is read in
 const QColor kQuestionNavy(0, 0, 128);
+
+// Cells are edited as plain text; a typed numero sign becomes "#", the comment separator, which
+// shares its key on a Russian keyboard.
+class CellTextDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            QObject::connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
+                const QChar numero(0x2116);
+                if (!text.contains(numero)) return;
+                const int cursor = line->cursorPosition();
+                QString replaced = text;
+                replaced.replace(numero, QLatin1Char('#'));
+                line->setText(replaced);
+                line->setCursorPosition(cursor);
+            });
+        }
+        return editor;
+    }
+};
 }  // namespace
 
 bool LearningGrid::EnterEditing(const PendingCardEdit& pending) {
@@ -45,7 +69,7 @@ bool LearningGrid::EnterEditing(const PendingCardEdit& pending) {
     if (host.ShowTrainingLayout) host.ShowTrainingLayout(true);
     setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
     buttonX_->show();
-    if (!plainDelegate_) plainDelegate_ = new QStyledItemDelegate(this);
+    if (!plainDelegate_) plainDelegate_ = new CellTextDelegate(this);
     setItemDelegate(plainDelegate_);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |

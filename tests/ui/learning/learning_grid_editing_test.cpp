@@ -76,7 +76,7 @@ TEST_F(LearningGridEditingTest, ANewCardTypedInTheGridIsKeptSavedAndReadAgain) {
     Press(Qt::Key_Return);
     TypeText("cat");
     Press(Qt::Key_Tab);
-    TypeText("Katze#ё");
+    TypeText("Katze№ё");  // the numero sign, on the "#" key of a Russian keyboard
     Press(Qt::Key_Return);
     TypeText("cow");
     Press(Qt::Key_Tab);
