@@ -263,5 +263,19 @@ TEST_F(LearningGridEditingTest, ASpecialLetterClickedIsTypedIntoTheCell) {
     EXPECT_FALSE(form->PanelSpec->isVisible());
 }
 
+TEST_F(LearningGridEditingTest, ClosingTheWindowWhileEditingKeepsWhatWasTyped) {
+    OpenAndEnterCardList(Db().theme("Words").card("animals"));
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Editing());
+    TypeText("dog");
+    Press(Qt::Key_Tab);
+    TypeText("Hund");
+    form->close();
+    EXPECT_FALSE(grid->Editing());
+    // The edit is in the database before the close asks about saving it.
+    EXPECT_EQ(CardRows(0), (std::vector<CardRow>{{"dog", "Hund"}}));
+    EXPECT_TRUE(state.db.UnsavedChanges());
+}
+
 }  // namespace
 }  // namespace tamarel::testing
