@@ -294,10 +294,11 @@ void Database::RewriteCardContent(const std::vector<std::pair<std::string, std::
     while (end < count && !IsRecordStart(end)) ++end;
     lines_.Erase(q, end - q);
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        for (const std::string* text : {&row->second, &row->first}) {
-            std::string stored = StorableContentText(*text);
-            if (!stored.empty()) lines_.Insert(q, stored);
-        }
+        std::string first = StorableContentText(row->first);
+        std::string second = StorableContentText(row->second);
+        if (first.empty() && second.empty()) continue;
+        for (std::string* text : {&second, &first})
+            lines_.Insert(q, text->empty() ? std::string(kEmptySideLine) : std::move(*text));
     }
 }
 

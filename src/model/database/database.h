@@ -146,6 +146,9 @@ public:
     void SetCardHeadword(std::string_view value);
     void SetCardProgress(long cardLine, std::string_view dateText, int repetitions, int errors);
     // Replaces the current card's content by `rows` (first side, second side), first to last.
+    // Rows are read back in strict alternation and an empty line ends the content, so an empty
+    // side of a row whose other side has a text is stored as kEmptySideLine; a row with both
+    // sides empty is not stored.
     void RewriteCardContent(const std::vector<std::pair<std::string, std::string>>& rows);
     int CardKind() const;
     int CardState(long cardLine) const;
@@ -217,5 +220,10 @@ private:
 
 // Content text as stored: trailing blanks cut, a ":" in position 2 replaced by a blank.
 std::string StorableContentText(std::string_view text);
+
+// The content line of an empty side: an empty text with an empty comment, which the learning
+// grid shows as nothing, and which keeps the other side of its row and the rows after it in
+// place when the card is read back.
+inline constexpr std::string_view kEmptySideLine = "#";
 
 }  // namespace tamarel

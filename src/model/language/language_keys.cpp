@@ -178,7 +178,7 @@ constexpr auto kTable = std::to_array<T>({
     Msg(432), Msg(433),
     Row(434, kDiag, "Chart1", R::AxisTitle),
     Cap(436, kDiag, "Label1"),
-    Msg(440), Msg(441), Msg(442), Msg(443),
+    Msg(440), Msg(441), Msg(442), Msg(443), Msg(444),
     Msg(450), Msg(451), Msg(452), Msg(453), Msg(454),
     Msg(460), Msg(461), Msg(462),
     Msg(470), Msg(471), Msg(472), Msg(473),

@@ -16,10 +16,13 @@ std::vector<CardRow> ReadCardRows(const Database& db, long cardLine) {
                          lines.StartsWith(q, tags::kErrors)))
         ++q;
     auto ends = [&](long i) { return i >= count || lines[i].empty() || db.IsRecordStart(i); };
+    auto side = [&](long i) {
+        return lines[i] == kEmptySideLine ? std::string() : std::string(lines[i]);
+    };
     while (!ends(q) && static_cast<int>(rows.size()) < kMaxCardRows) {
-        CardRow row{std::string(lines[q]), {}};
+        CardRow row{side(q), {}};
         ++q;
-        if (!ends(q)) row.second.assign(lines[q++]);
+        if (!ends(q)) row.second = side(q++);
         rows.push_back(std::move(row));
         if (ends(q)) break;
     }

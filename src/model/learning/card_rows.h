@@ -14,11 +14,13 @@ inline constexpr int kMaxCardRows = 99;
 struct CardRow {
     std::string first;   // first side (column 0)
     std::string second;  // second side (column 1)
+    bool operator==(const CardRow&) const = default;
 };
 
 // The content lines after the card's "О:" line, taken strictly in alternation; reading stops at
 // an empty line, at the next card or theme, or at the end, and after kMaxCardRows rows. A last
-// first side without its second side makes a row with an empty second side.
+// first side without its second side makes a row with an empty second side. A line holding
+// only kEmptySideLine is an empty side.
 std::vector<CardRow> ReadCardRows(const Database& db, long cardLine);
 
 }  // namespace tamarel

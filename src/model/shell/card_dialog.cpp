@@ -6,6 +6,7 @@
 #include "model/database/list_rows.h"
 #include "model/database/text_fields.h"
 #include "model/language/key_tables.h"
+#include "model/language/keyboard_conversion.h"
 
 namespace tamarel {
 
@@ -148,11 +149,7 @@ std::string ConvertKeyboardLayout(std::string_view text) {
     const bool latin = LatinMajority(text);
     const std::string_view from = latin ? key_tables::kLatinShort : key_tables::kCyrillicShort;
     const std::string_view to = latin ? key_tables::kCyrillicShort : key_tables::kLatinShort;
-    std::string converted(text);
-    for (char& c : converted) {
-        if (const auto at = from.find(c); at != std::string_view::npos) c = to[at];
-    }
-    return converted;
+    return ConvertByKeys(text, from, to);
 }
 
 char TypedHeadwordCharacter(std::string_view headword, char typed) {

@@ -60,7 +60,10 @@ LearningGrid::LearningGrid(AppState& state, UserDialogs& dialogs, MarkedTextLabe
     colours.setColor(QPalette::HighlightedText, Qt::black);
     setPalette(colours);
     connect(buttonX_, &QPushButton::clicked, this, [this] {
-        if (training_) LeaveTraining();
+        if (editing_)
+            LeaveEditingAsk();
+        else if (training_)
+            LeaveTraining();
     });
     session_.seams.PlaySound = [this](char code) {
         if (host.PlaySound) host.PlaySound(code);
@@ -93,7 +96,7 @@ QFont LearningGrid::CellFont(std::string_view text) const {
 }
 
 void LearningGrid::ShowCard() {
-    if (training_) return;
+    if (training_ || editing_) return;
     browseRows_ = ReadCardRows(state_.db, state_.db.CurrentCardLine());
     // Row-mode cards show their sides swapped while the column swap is on.
     if (state_.settings.columnSwap && state_.db.RunOrder() == 0 && state_.db.CardKind() == 0)
@@ -103,7 +106,7 @@ void LearningGrid::ShowCard() {
 
 void LearningGrid::ToggleColumnSwap() {
     state_.settings.columnSwap = !state_.settings.columnSwap;
-    if (training_) return;
+    if (training_ || editing_) return;
     ShowCard();
     ShowDirection();
 }
@@ -221,15 +224,18 @@ bool LearningGrid::NearColumnEdge(int x) const {
 
 void LearningGrid::resizeEvent(QResizeEvent* event) {
     QTableWidget::resizeEvent(event);
+    if (editing_) return;
     SetColumnWidths();
     if (training_) SetRowHeights();
 }
 
 void LearningGrid::ShowTitleSuffix() {
     if (!host.SetTitleSuffix) return;
-    if (!hasFocus() && !training_) return;
+    if (!hasFocus() && !training_ && !editing_) return;
     QString suffix;
-    if (training_ && session_.RunGoing())
+    if (editing_)
+        suffix = QStringLiteral("%1/%2").arg(std::max(0, currentRow()) + 1).arg(rowCount());
+    else if (training_ && session_.RunGoing())
         suffix = QStringLiteral("%1/%2").arg(session_.RunPosition() + 1).arg(session_.RunLimit());
     else if (training_)
         suffix = QStringLiteral("%1/%2").arg(currentRow() + 1).arg(session_.RowCount());

@@ -7,6 +7,7 @@
 // learning_grid.cpp           the display: browse and training, cells, row heights
 // learning_grid_training.cpp  starting and leaving training, questions, answers, time limit
 // learning_grid_input.cpp     keys and mouse
+// learning_grid_editing.cpp   the editing state: the card's texts edited in place
 #pragma once
 
 #include <functional>
@@ -18,11 +19,13 @@
 #include <QString>
 #include <QTableWidget>
 
+#include "model/learning/card_editing.h"
 #include "model/learning/training_session.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
+class QStyledItemDelegate;
 
 namespace tamarel {
 
@@ -51,6 +54,15 @@ struct LearningGridHost {
     std::function<bool()> StartEditing;
     // The language file is read again with shortcuts on: they were off during training.
     std::function<void()> ReloadLanguage;
+    // The editing password: true when editing is allowed.
+    std::function<bool()> UnlockEditing;
+    // The caption of the keep question (the close command's).
+    std::function<std::string()> CloseCaption;
+    // The editing state ended on the card at `cardRow`: the lists and the Save command show the
+    // database again.
+    std::function<void(int cardRow)> EditingEnded;
+    // The special-letter panel shows while editing (when the theme has special letters).
+    std::function<void(bool shown)> ShowSpecialLetters;
 };
 
 class LearningGrid : public QTableWidget {
@@ -72,7 +84,8 @@ class LearningGrid : public QTableWidget {
     void ShowDirection();
 
     // ---- training ----
-    bool Training() const { return training_; }
+    // Training or editing: the lists are out of view and the keys belong to the grid.
+    bool Training() const { return training_ || editing_; }
     // One second of the answer time limit: the red bar grows, and when it is full the answer
     // counts as wrong. The main window's secondary timer calls it, so it rests whenever that
     // timer rests (wait messages, questions).
@@ -82,11 +95,27 @@ class LearningGrid : public QTableWidget {
     void RunTraining(bool practice, bool errorsFirst);
     // Trains the current card; false when it cannot be trained.
     bool StartTraining();
+    // Leaves training; leaves editing keeping the edit (closing, another database).
     void LeaveTraining();
     // True when the card has no row left to ask and the run goes on with the next card.
     bool AskNextQuestion();
     // Checks the selected row; `forced` is a time-out.
     void CheckAnswer(bool forced);
+
+    // ---- editing ----
+    bool Editing() const { return editing_; }
+    // The current card's texts are edited in the grid; `pending` is what leaving without
+    // keeping puts back. False when no card can be edited now.
+    bool EnterEditing(const PendingCardEdit& pending);
+    // Esc, the close button: asks whether to keep a changed edit (Yes, No, Cancel) and leaves.
+    void LeaveEditingAsk();
+    // F3: the comment of the current cell (the first cell outside the grid); while editing it
+    // is edited and written back into the cell.
+    void CommentCommand();
+    // The editor's texts as they stand, row by row.
+    EditorRows EditorRowsShown() const;
+    // A special letter (cp1251 byte) typed into the cell being edited.
+    void TypeSpecialLetter(char letter);
 
   protected:
     bool event(QEvent* event) override;
@@ -97,6 +126,9 @@ class LearningGrid : public QTableWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     // learning_grid.cpp
@@ -109,6 +141,7 @@ class LearningGrid : public QTableWidget {
     bool NearColumnEdge(int x) const;
     QFont CellFont(std::string_view text) const;
     int CellCharset(std::string_view text) const;
+    int CellCharsetAt(int row, int column) const;
     void ShowTitleSuffix();
     std::string Text(int key) const;
     int DataRow(int gridRow) const { return training_ ? gridRow : gridRow - 1; }
@@ -123,6 +156,24 @@ class LearningGrid : public QTableWidget {
     void SelectRow(int row);
     // The mouse in the top (-1) or bottom (1) edge zone: the selection moves one page.
     void PageStep(int direction);
+
+    // learning_grid_editing.cpp
+    void FillEditorCells(const EditorRows& rows);
+    std::string CellText(int row, int column) const;
+    void SetCellText(int row, int column, const std::string& text);
+    // The text typed in an open cell editor goes into its cell, and the editor closes.
+    void CommitCellEditor();
+    // Tab and Enter: the row of the next cell (column 0 goes to column 1 of its row, column 1 to
+    // the next row; from the last row sound 2 and row 0).
+    int NextEditorCell();
+    bool EditorChanged() const;
+    void ApplyToEditorRows(const std::function<bool(EditorRows&, int row)>& change, int selectRow);
+    void EditingKeyPress(QKeyEvent* event);
+    // Ctrl+S: a changed edit is written without touching the card's learning, then saved.
+    void SaveEditedCard();
+    // keep_ decides what becomes of the edit.
+    void EndEditing();
+    void LeaveEditing();
 
     AppState& state_;
     UserDialogs& dialogs_;
@@ -142,6 +193,13 @@ class LearningGrid : public QTableWidget {
     QFont browseWordFont_;   // the word label's font outside training
     int widenedColumn_ = 0;  // column 0's width as the user dragged it; 0 = halves
     bool columnDrag_ = false;
+    bool editing_ = false;
+    bool keep_ = false;
+    PendingCardEdit pending_;
+    EditorRows editCopy_;  // the editor's texts when editing began or was last saved
+    long editedCard_ = -1;
+    int editedCardRow_ = -1;
+    QStyledItemDelegate* plainDelegate_ = nullptr;  // cells edited as plain text
 };
 
 }  // namespace tamarel

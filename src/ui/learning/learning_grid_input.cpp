@@ -17,6 +17,36 @@ constexpr unsigned char kNumeroSign = 0xB9;
 }  // namespace
 
 bool LearningGrid::event(QEvent* event) {
+    // While editing, the grid's own keys come before the window's commands.
+    if (event->type() == QEvent::ShortcutOverride && editing_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool alt = key->modifiers() & Qt::AltModifier;
+        const bool ctrl = key->modifiers() & Qt::ControlModifier;
+        switch (key->key()) {
+            case Qt::Key_Escape:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Tab:
+            case Qt::Key_F3:
+            case Qt::Key_F4:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Insert:
+            case Qt::Key_Delete:
+            case Qt::Key_S:
+            case Qt::Key_F2:
+                if (alt || ctrl || key->key() != Qt::Key_S) {
+                    event->accept();
+                    return true;
+                }
+                break;
+            default:
+                if (!alt && !ctrl && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+                    event->accept();
+                    return true;
+                }
+        }
+    }
     // While training, the keys of the answers belong to the grid, not to the window's commands
     // that share them (Enter leaves training as a command).
     if (event->type() == QEvent::ShortcutOverride && training_) {
@@ -54,6 +84,10 @@ void LearningGrid::keyPressEvent(QKeyEvent* event) {
     };
     if (key == Qt::Key_F7 || (ctrl && key == Qt::Key_F)) {
         run("ActionFind");
+        return;
+    }
+    if (editing_) {
+        EditingKeyPress(event);
         return;
     }
     if (!training_) {
@@ -129,7 +163,9 @@ void LearningGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void LearningGrid::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Home)
+    if (editing_)
+        QTableWidget::keyReleaseEvent(event);
+    else if (event->key() == Qt::Key_Home)
         SelectRow(training_ ? 0 : 1);
     else if (event->key() == Qt::Key_End)
         SelectRow(rowCount() - 1);
@@ -138,6 +174,10 @@ void LearningGrid::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void LearningGrid::mousePressEvent(QMouseEvent* event) {
+    if (editing_) {
+        QTableWidget::mousePressEvent(event);
+        return;
+    }
     if (!training_) {
         // Column 0's right edge may be dragged; the width stays when the grid changes size.
         columnDrag_ =
@@ -153,6 +193,10 @@ void LearningGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void LearningGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (editing_) {
+        QTableWidget::mouseMoveEvent(event);
+        return;
+    }
     const QPoint at = event->position().toPoint();
     if (!training_) {
         if (columnDrag_) {
@@ -179,6 +223,10 @@ void LearningGrid::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LearningGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (editing_) {
+        QTableWidget::mouseReleaseEvent(event);
+        return;
+    }
     if (training_) return;
     if (columnDrag_) {
         columnDrag_ = false;

@@ -96,6 +96,11 @@ void LearningGrid::EnterTrainingDisplay() {
 }
 
 void LearningGrid::LeaveTraining() {
+    if (editing_) {
+        keep_ = true;
+        LeaveEditing();
+        return;
+    }
     if (!training_) return;
     proc_->hide();
     phone_->hide();

@@ -218,6 +218,8 @@ private:
     void ActionDelExecute();
     void NM_ClearAllClick();
     void pp_ChangeWordsClick();
+    // The Edit command (F2): the card dialog for the current card, or the theme dialog.
+    void RealCorrectionClick();
     void ToolButton_F4Click();
     void ActionNotesExecute();
     // The notes panel and the three notes menu items as the settings say; `focus`: the notes,
@@ -245,7 +247,11 @@ private:
     bool RetireLearnedCard(long cardLine, bool ask);
     // Seams the card editing and the exercises fill in; each does nothing yet.
     void RunWordOrder(const std::vector<int>& /*cards*/) {}     // the word-order exercise
-    bool StartCardEditing() { return false; }                   // the grid's editing state
+    // The grid's editing state for the current card; `pending` comes from the card dialog.
+    bool StartCardEditing(const PendingCardEdit& pending = {});
+    // F3 and Ctrl+F3 in the grid and the card list.
+    void ActionCommentsExecute();
+    void NM_CtrlF3Click();
     // Shows `text` in `label`, which becomes exactly as wide as the text.
     static void FitToText(QLabel* label, const QString& text);
 

@@ -12,6 +12,7 @@
 #include "model/database/editing.h"
 #include "model/database/tags.h"
 #include "model/shell/file_filters.h"
+#include "model/learning/training_rows.h"
 #include "model/shell/user_dialogs.h"
 #include "ui/database/notes_panel.h"
 #include "ui/shell/form_inpc.h"
@@ -25,6 +26,12 @@ namespace {
 constexpr int kTextEditThemeCaption = 450;
 constexpr int kTextNewThemeCaption = 452;
 constexpr int kTextCancelCaption = 200;
+constexpr int kAutomaticCommentsOffKey = 40;
+constexpr int kAutomaticCommentsOnKey = 41;
+constexpr int kAutomaticCommentsOffText = 440;
+constexpr int kAutomaticCommentsOnText = 441;
+constexpr int kNoCommentText = 442;
+constexpr int kCommentCaptionText = 443;
 // Where the pop-up menu of the F4 button opens, from the button's top left corner.
 constexpr QPoint kF4MenuOffset(20, 40);
 
@@ -137,12 +144,47 @@ void TFormTL::EditCard(bool insert, bool insertBefore, bool keepHeadword) {
         return;
     }
     if (!keepHeadword || insert) StatusPanel1->setText(FromBytes(caption));
+    // Leaving the edit without keeping it puts the headword and the change flags back; a new
+    // card stays, with the flags it set.
+    PendingCardEdit pending;
+    pending.active = true;
+    pending.dialogChange = insert || *headword != old;
+    pending.headwordChanged = !insert && *headword != old;
+    pending.oldHeadword = old;
+    pending.unsavedChanges = db.UnsavedChanges();
+    pending.changedSinceSafetyCopy = db.ChangedSinceSafetyCopy();
     const int row = StoreCard(db, dialogs_, state_.texts, insert, *headword, insertBefore);
     if (row < 0) return;
+    if (insert) {
+        pending.unsavedChanges = db.UnsavedChanges();
+        pending.changedSinceSafetyCopy = db.ChangedSinceSafetyCopy();
+    }
     ShowFileCommandStates();
     DBGrid2->setFocus(Qt::OtherFocusReason);
     DBGrid2->Reload();
     DBGrid2->SelectRow(row);
+    StartCardEditing(pending);
+}
+
+bool TFormTL::StartCardEditing(const PendingCardEdit& pending) {
+    if (StringGrid1->Training()) return false;
+    state_.db.SelectCardRow(DBGrid2->CurrentRow());
+    return StringGrid1->EnterEditing(pending);
+}
+
+void TFormTL::ActionCommentsExecute() {
+    StringGrid1->CommentCommand();
+}
+
+void TFormTL::NM_CtrlF3Click() {
+    bool& on = state_.settings.automaticComments;
+    on = !on;
+    // The captions of the switch say which way it stands.
+    ApplyLanguageTargets({kAutomaticCommentsOffKey, kAutomaticCommentsOnKey},
+                         StringGrid1->Training());
+    std::string text = Text(on ? kAutomaticCommentsOnText : kAutomaticCommentsOffText);
+    if (text.size() < 3) text = Text(kNoCommentText);
+    dialogs_.ShowMessageText(Text(kCommentCaptionText), SentenceForm(text));
 }
 
 void TFormTL::DeleteEntryCommand(int mode) {
@@ -225,6 +267,10 @@ void TFormTL::NM_ClearAllClick() {
     if (!ClearResults(state_.db, dialogs_, state_.texts, rows)) return;
     DBGrid2->Reload();
     DBGrid2->SelectRow(current);
+}
+
+void TFormTL::RealCorrectionClick() {
+    DispatchListKey(DBGrid2->hasFocus() ? ListKind::Cards : ListKind::Themes, Qt::Key_F2, {});
 }
 
 void TFormTL::pp_ChangeWordsClick() {

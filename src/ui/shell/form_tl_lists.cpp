@@ -7,9 +7,11 @@
 #include <QToolBar>
 
 #include "ui/database/notes_panel.h"
+#include "ui/learning/special_letter_panel.h"
 #include "ui/prompter/message_window.h"
 #include "ui/shell/form_tl.h"
 #include "ui/shell/text_edge.h"
+#include "ui/shell/virtual_keys.h"
 
 namespace tamarel {
 
@@ -69,7 +71,9 @@ void TFormTL::StartTraining(ListKind from, bool practice) {
 }
 
 void TFormTL::ActionEnter1Execute() {
-    if (StringGrid1->Training() || StringGrid1->hasFocus()) {
+    if (StringGrid1->Editing()) {
+        StringGrid1->LeaveEditingAsk();
+    } else if (StringGrid1->Training() || StringGrid1->hasFocus()) {
         StringGrid1->LeaveTraining();
     } else if (DBGrid2->hasFocus()) {
         StartTraining(ListKind::Cards, false);
@@ -105,6 +109,22 @@ void TFormTL::WireLearningGrid() {
     };
     host.StartEditing = [this] { return StartCardEditing(); };
     host.ReloadLanguage = [this] { LoadLanguage(-1, false); };
+    host.UnlockEditing = [this] { return UnlockEditing(); };
+    host.CloseCaption = [this] {
+        return ToBytes(WithoutAccessKey(Command("NM_Close")->text())).value_or("");
+    };
+    host.ShowSpecialLetters = [this](bool shown) {
+        FillSpecialLetterPanel(PanelSpec, state_.db.Theme(), shown);
+    };
+    WatchSpecialLetterClicks(PanelSpec,
+                             [this](char letter) { StringGrid1->TypeSpecialLetter(letter); });
+    host.EditingEnded = [this](int cardRow) {
+        state_.db.RefreshViews();
+        DBGrid2->Reload();
+        if (state_.db.CardCount() > 0)
+            DBGrid2->SelectRow(std::min(cardRow, state_.db.CardCount() - 1));
+        ShowFileCommandStates();
+    };
     TrainingSeams& seams = StringGrid1->Session().seams;
     seams.RetireLearnedCard = [this](long card, bool ask) { return RetireLearnedCard(card, ask); };
     seams.RunWordOrder = [this](const std::vector<int>& cards) { RunWordOrder(cards); };

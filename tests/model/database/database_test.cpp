@@ -234,13 +234,16 @@ TEST_F(DatabaseTest, ThemeNotesKeepLineBreaksAndLoseTrailingBlanks) {
 
 TEST_F(DatabaseTest, RewriteCardContentStoresRowsSafely) {
     Open(Db().theme("T").card("w", {"old1", "old2", "old3"}).card("next"));
-    db.RewriteCardContent({{"a:b", "second  "}, {"", "only second"}, {"x", ""}});
+    db.RewriteCardContent({{"a:b", "second  "}, {"", "only second"}, {"  ", ""}, {"x", ""}});
     const long c = db.CardLineOf(0);
     EXPECT_EQ(Line(c + 4), "a b");
     EXPECT_EQ(Line(c + 5), "second");
-    EXPECT_EQ(Line(c + 6), "only second");
-    EXPECT_EQ(Line(c + 7), "x");
-    EXPECT_EQ(Line(c + 8), Cp1251("И:next"));
+    // An empty side keeps its place; a row with no text is left out.
+    EXPECT_EQ(Line(c + 6), "#");
+    EXPECT_EQ(Line(c + 7), "only second");
+    EXPECT_EQ(Line(c + 8), "x");
+    EXPECT_EQ(Line(c + 9), "#");
+    EXPECT_EQ(Line(c + 10), Cp1251("И:next"));
     EXPECT_TRUE(db.ChangedSinceSafetyCopy());
     EXPECT_EQ(StorableContentText("a:b  "), "a b");
     EXPECT_EQ(StorableContentText(":x"), ":x");

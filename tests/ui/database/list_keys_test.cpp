@@ -67,8 +67,9 @@ TEST_F(ListKeysTest, TabEnterAndSpaceHandTheThemeToItsFirstCardOrTrainOverIt) {
         themeRuns.clear();
         Key(themes, c.key, c.modifiers);
         EXPECT_EQ(themeRuns.size(), c.run ? 1 : 0);
-        // A run over a theme whose cards have no rows yet trains nothing and comes back to the
-        // card list.
+        // A card without rows opens in the editor; left unchanged, it comes back to the card
+        // list.
+        if (form->StringGrid1->Editing()) Key(form->StringGrid1, Qt::Key_Escape);
         EXPECT_EQ(QApplication::focusWidget(), cards);
         EXPECT_EQ(cards->CurrentRow(), 0);
     }
@@ -93,6 +94,7 @@ TEST_F(ListKeysTest, TabEnterAndSpaceInTheCardListTrainFromTheCard) {
         Key(cards, c.key, c.modifiers);
         ASSERT_EQ(runs.size(), 1);
         EXPECT_EQ(runs[0][0].toBool(), c.practice);
+        if (form->StringGrid1->Editing()) Key(form->StringGrid1, Qt::Key_Escape);
         EXPECT_EQ(QApplication::focusWidget(), cards);
     }
 }

@@ -228,10 +228,15 @@ TEST_F(LearningGridTest, OpeningAnotherDatabaseWhileTrainingRecordsTheCardWhereI
     EXPECT_NE(folder.Read("DBEngl.tl").find("\r\nО:3\r\n"_cp1251), std::string::npos);
 }
 
-TEST_F(LearningGridTest, CardsWithoutRowsAreNotTrained) {
-    OpenAndEnterCardList(Db().theme("Empty").card("nothing"));
+TEST_F(LearningGridTest, CardsWithoutRowsOpenTheEditorAndUnchangedLeaveAtOnce) {
+    OpenAndEnterCardList(Db().theme("Empty", {.gridRows = "5"}).card("nothing"));
     Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Editing());
+    EXPECT_EQ(grid->rowCount(), 5);
+    Key(grid, Qt::Key_Escape);
+    EXPECT_TRUE(dialogs.questions.empty());
     EXPECT_FALSE(grid->Training());
+    EXPECT_FALSE(state.db.UnsavedChanges());
     EXPECT_EQ(QApplication::focusWidget(), cards);
     EXPECT_EQ(Tag(0, tags::kDate), "");
 }

@@ -1,0 +1,59 @@
+// The learning grid as the editor of a card's texts: a fixed number of rows, each holding the
+// two sides of one row of the card, moved, inserted and deleted as whole rows; and what
+// leaving the editor keeps or undoes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/learning/card_rows.h"
+
+namespace tamarel {
+
+class Database;
+
+using EditorRows = std::vector<CardRow>;
+
+// The editor's row count for a theme's grid-rows value: 3..99, 20 when the value is not set.
+int RowsOffered(int gridRows);
+
+// The editor's row count for a card with `cardRows` rows: the rows offered, or more when the
+// card has more, so that keeping an edit never drops a row the editor did not show.
+int EditorRowCount(int gridRows, int cardRows);
+
+// The card's rows padded with empty rows (or cut) to `count` rows.
+EditorRows MakeEditorRows(std::vector<CardRow> cardRows, int count);
+
+// The row exchanges both texts with its neighbour `step` (-1 or 1) rows away; false when there
+// is no such neighbour.
+bool MoveEditorRow(EditorRows& rows, int row, int step);
+// An empty row at `row`; the rows from there move down and the last row's texts are dropped.
+void InsertEditorRow(EditorRows& rows, int row);
+// The row is deleted; the rows below move up and the last row becomes empty.
+void DeleteEditorRow(EditorRows& rows, int row);
+// The two sides of every row change places.
+void ExchangeEditorSides(EditorRows& rows);
+
+// The card's content as the editor's rows leave it: rows with both sides empty are left out
+// (the editor's spare rows), the order of the others stays.
+std::vector<std::pair<std::string, std::string>> RowsToStore(const EditorRows& rows);
+
+// A card edit begun from the card dialog (a new card, or a changed headword): what leaving the
+// editor without keeping must put back.
+struct PendingCardEdit {
+    bool active = false;
+    bool dialogChange = false;     // the dialog created the card or changed its headword
+    bool headwordChanged = false;  // the headword was replaced by the dialog
+    std::string oldHeadword;       // the "И:" value before the dialog
+    bool unsavedChanges = false;   // the change flags before the edit began
+    bool changedSinceSafetyCopy = false;
+};
+
+// Keeping an edit: the card's learning starts over today, then its content becomes `rows`.
+// The current card is the edited one.
+void KeepCardEdit(Database& db, const EditorRows& rows);
+// Leaving without keeping: a headword the dialog replaced is written back and the change flags
+// are those from before the edit. The current card is the edited one.
+void DiscardCardEdit(Database& db, const PendingCardEdit& pending);
+
+}  // namespace tamarel
