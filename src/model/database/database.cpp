@@ -281,7 +281,8 @@ void Database::SetCardProgress(long cardLine, std::string_view dateText, int rep
     MarkChanged();
 }
 
-void Database::RewriteCardContent(const std::vector<std::pair<std::string, std::string>>& rows) {
+void Database::RewriteCardContent(const std::vector<std::pair<std::string, std::string>>& rows,
+                                  std::size_t replacedLines) {
     SetChangedSinceSafetyCopy(true);
     const long c = CurrentCardLine();
     if (c < 0) return;
@@ -291,7 +292,7 @@ void Database::RewriteCardContent(const std::vector<std::pair<std::string, std::
                          lines_.StartsWith(q, tags::kErrors)))
         ++q;
     std::size_t end = q;
-    while (end < count && !IsRecordStart(end)) ++end;
+    while (end < count && !IsRecordStart(end) && end - q < replacedLines) ++end;
     lines_.Erase(q, end - q);
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         std::string first = StorableContentText(row->first);

@@ -148,8 +148,10 @@ public:
     // Replaces the current card's content by `rows` (first side, second side), first to last.
     // Rows are read back in strict alternation and an empty line ends the content, so an empty
     // side of a row whose other side has a text is stored as kEmptySideLine; a row with both
-    // sides empty is not stored.
-    void RewriteCardContent(const std::vector<std::pair<std::string, std::string>>& rows);
+    // sides empty is not stored. Only the first `replacedLines` content lines give way (all of
+    // them by default): lines an editor did not show stay after the new rows.
+    void RewriteCardContent(const std::vector<std::pair<std::string, std::string>>& rows,
+                            std::size_t replacedLines = static_cast<std::size_t>(-1));
     int CardKind() const;
     int CardState(long cardLine) const;
     void MarkChanged();

@@ -62,7 +62,13 @@ void KeepCardEdit(Database& db, const EditorRows& rows) {
     const long card = db.CurrentCardLine();
     if (card < 0) return;
     db.SetCardProgress(card, TodayText(db.Today()), 0, 0);
-    db.RewriteCardContent(RowsToStore(rows));
+    StoreEditedRows(db, rows);
+}
+
+void StoreEditedRows(Database& db, const EditorRows& rows) {
+    const long card = db.CurrentCardLine();
+    if (card < 0) return;
+    db.RewriteCardContent(RowsToStore(rows), CardRowLineCount(db, card));
 }
 
 void DiscardCardEdit(Database& db, const PendingCardEdit& pending) {

@@ -49,6 +49,8 @@ struct PendingCardEdit {
     bool changedSinceSafetyCopy = false;
 };
 
+// The current card's rows become `rows`; its content lines the editor did not show stay.
+void StoreEditedRows(Database& db, const EditorRows& rows);
 // Keeping an edit: the card's learning starts over today, then its content becomes `rows`.
 // The current card is the edited one.
 void KeepCardEdit(Database& db, const EditorRows& rows);

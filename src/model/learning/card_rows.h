@@ -22,5 +22,9 @@ struct CardRow {
 // first side without its second side makes a row with an empty second side. A line holding
 // only kEmptySideLine is an empty side.
 std::vector<CardRow> ReadCardRows(const Database& db, long cardLine);
+// How many content lines ReadCardRows takes for the card: what storing edited rows replaces.
+// Lines after them (past an empty line, or past kMaxCardRows rows) are never shown, so an
+// edit must leave them where they are.
+std::size_t CardRowLineCount(const Database& db, long cardLine);
 
 }  // namespace tamarel

@@ -372,7 +372,7 @@ void LearningGrid::SaveEditedCard() {
     Database& db = state_.db;
     const EditorRows rows = EditorRowsShown();
     if (rows != editCopy_ && db.CurrentCardLine() == editedCard_) {
-        db.RewriteCardContent(RowsToStore(rows));
+        StoreEditedRows(db, rows);
         db.MarkChanged();
         editCopy_ = rows;
     }

@@ -135,6 +135,42 @@ TEST_F(CardEditingStoreTest, AKeptEditSurvivesWritingAndReadingTheFile) {
     EXPECT_EQ(ReadCardRows(db, db.CardLineOf(1)).size(), 0u);
 }
 
+// The editor shows at most kMaxCardRows rows and stops at an empty line; what it did not show
+// must still be there after a kept edit, behind the edited rows.
+TEST_F(CardEditingStoreTest, KeptEditLeavesTheLinesTheEditorDidNotShow) {
+    std::vector<std::string> manyRows;
+    for (int i = 0; i < kMaxCardRows + 2; ++i) {
+        manyRows.push_back("f" + std::to_string(i));
+        manyRows.push_back("s" + std::to_string(i));
+    }
+    struct Case {
+        const char* name;
+        std::vector<std::string> content;
+        std::vector<std::string> unseen;  // the lines the editor does not show
+    } cases[] = {
+        {"more rows than the editor holds", manyRows, {"f99", "s99", "f100", "s100"}},
+        {"lines after an empty line", {"a", "b", "", "kept", "too"}, {"", "kept", "too"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string_view> content(c.content.begin(), c.content.end());
+        Open(Db().theme("T").card("w", content).card("next", {"x", "y"}).fileBytes());
+        std::vector<CardRow> rows = ReadCardRows(db, db.CardLineOf(0));
+        rows[0].first = "edited";
+        KeepCardEdit(db, MakeEditorRows(rows, EditorRowCount(20, static_cast<int>(rows.size()))));
+
+        Open(db.Lines().ToFileBytes());
+        EXPECT_EQ(ReadCardRows(db, db.CardLineOf(0))[0].first, "edited");
+        const long card = db.CardLineOf(0), next = db.CardLineOf(1);
+        std::vector<std::string> tail;
+        for (long i = next - static_cast<long>(c.unseen.size()); i < next; ++i)
+            tail.emplace_back(db.Lines()[i]);
+        EXPECT_EQ(tail, c.unseen);
+        EXPECT_EQ(next - card, static_cast<long>(1 + 3 + c.content.size()));  // И:, Д:, П:, О:
+        EXPECT_EQ(ReadCardRows(db, next).size(), 1u);
+    }
+}
+
 TEST_F(CardEditingStoreTest, DiscardPutsBackTheHeadwordAndTheChangeFlags) {
     Open(Db().theme("T").card("walk", {"a", "b"}, "20.01.01", "4").fileBytes());
     const std::string before = db.Lines().ToFileBytes();
