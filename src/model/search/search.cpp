@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "model/database/database.h"
+#include "model/database/dates.h"
 #include "model/database/tags.h"
 #include "model/database/text_fields.h"
 #include "model/database/theme_settings.h"
@@ -350,6 +351,35 @@ int CharsetOfCell(std::string_view cell) {
     int number = -1;
     std::from_chars(cell.data() + at + 1, cell.data() + cell.size(), number);
     return number;
+}
+
+
+HitEdit PrepareHitEdit(const Database& db, std::string_view cell0, std::string_view clickedCell) {
+    HitEdit edit;
+    const auto place = PlaceOfHit(cell0);
+    const BaseLines& lines = db.Lines();
+    if (!place || place->line < 1 || static_cast<std::size_t>(place->line) >= lines.size()) return edit;
+    long index = place->line;
+    const std::string_view cellText = VisibleCellText(clickedCell);
+    const std::size_t next = static_cast<std::size_t>(index) + 1;
+    if (next < lines.size() && lines[next].starts_with(cellText)) ++index;
+    const std::string_view line = lines[static_cast<std::size_t>(index)];
+    if (line.size() >= 2 && line[1] == ':') return edit;
+    edit.line = index;
+    edit.writable = cellText == HeadOf(line);
+    edit.initial = edit.writable ? std::string(line) : std::string(cellText) + std::string(line.substr(HeadOf(line).size()));
+    return edit;
+}
+
+std::string StoreHitEdit(Database& db, long line, std::string_view newText, std::string_view clickedCell) {
+    const std::string stored = StorableContentText(WithoutLineBreaks(newText));
+    db.Lines().Replace(static_cast<std::size_t>(line), stored);
+    long card = line;
+    while (card > 0 && !db.Lines().StartsWith(static_cast<std::size_t>(card), tags::kHeadword)) --card;
+    if (db.Lines().StartsWith(static_cast<std::size_t>(card), tags::kHeadword))
+        db.SetCardProgress(card, TodayText(db.Today()), 0, 0);
+    db.MarkChanged();
+    return std::string(HeadOf(stored)) + std::string(HiddenCellSuffix(clickedCell));
 }
 
 }  // namespace tamarel

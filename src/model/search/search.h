@@ -71,4 +71,22 @@ std::optional<HitPlace> PlaceOfHit(std::string_view cell0);
 // The character set number after chr(2), or -1 when the cell has none.
 int CharsetOfCell(std::string_view cell);
 
+
+// Editing a hit's line in place (right mouse button on a result cell).
+struct HitEdit {
+    long line = -1;        // the line edited; -1: the row points at no word line
+    std::string initial;   // the text the input dialog starts from
+    bool writable = false; // the clicked cell shows this line's text, so a change is stored
+};
+// `cell0` gives the pair's first line; when the line after it begins with the clicked cell's
+// visible text, the clicked cell is the pair's second line. Tag lines are never edited. When the
+// cell's text is not the line's text before "#" (a text card's filled template), the dialog gets
+// the cell's text with the line's comment and a change is not stored.
+HitEdit PrepareHitEdit(const Database& db, std::string_view cell0, std::string_view clickedCell);
+
+// Stores the edited text of a hit's line: the line gets the text as content is stored, its card
+// starts its repetitions again from today, and the database is marked changed. Returns the
+// clicked cell's new text: the new text before "#" followed by the cell's old hidden suffix.
+std::string StoreHitEdit(Database& db, long line, std::string_view newText, std::string_view clickedCell);
+
 }  // namespace tamarel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/database/database.h"
+#include "model/language/cp1251_literal.h"
 #include "model/shell/clock.h"
 #include "support/model/db_builder.h"
 
@@ -316,6 +317,43 @@ TEST_F(RunSearchTest, TextCardsShowTheirTextsWithTheCardName) {
         EXPECT_EQ(Shown(hits), c.expected);
         if (!hits.empty()) EXPECT_EQ(db.Lines()[PlaceOfHit(hits[0].cell0)->line], Cp1251(c.line));
     }
+}
+
+TEST_F(RunSearchTest, EditingAHitRewritesItsLineAndRestartsItsCard) {
+    struct Case {
+        const char* typed;
+        int column;            // the clicked cell
+        const char* newText;
+        const char* line;      // the line edited
+        bool writable;
+        const char* cellAfter; // the cell's visible text after the edit
+    };
+    const Case cases[] = {
+        {"dog", 0, "пёс", "собака", true, "пёс"},
+        {"dog", 1, "hound", "dog", true, "hound"},
+        {"cat", 1, "kitten#young", "cat#a pet", true, "kitten"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.column));
+        Open(Sample());
+        SearchRequest request;
+        request.text = U16(c.typed);
+        const auto hits = RunSearch(db, request);
+        ASSERT_EQ(hits.size(), 1u);
+        const std::string& cell = c.column == 0 ? hits[0].cell0 : hits[0].cell1;
+        const HitEdit edit = PrepareHitEdit(db, hits[0].cell0, cell);
+        ASSERT_GE(edit.line, 0);
+        EXPECT_EQ(db.Lines()[edit.line], Cp1251(c.line));
+        EXPECT_EQ(edit.initial, Cp1251(c.line));
+        EXPECT_EQ(edit.writable, c.writable);
+        const std::string after = StoreHitEdit(db, edit.line, Cp1251(c.newText), cell);
+        EXPECT_EQ(db.Lines()[edit.line], Cp1251(c.newText));
+        EXPECT_EQ(VisibleCellText(after), Cp1251(c.cellAfter));
+        EXPECT_EQ(HiddenCellSuffix(after), HiddenCellSuffix(cell));
+        EXPECT_TRUE(db.UnsavedChanges());
+        EXPECT_EQ(db.TagValue(12, "Д:"_cp1251), "26.12.12");
+    }
+    EXPECT_EQ(PrepareHitEdit(db, "header", "header").line, -1);
 }
 
 }  // namespace
