@@ -1,0 +1,42 @@
+// The search command: the search window and the jump to a chosen hit.
+#include <QAction>
+#include <QComboBox>
+#include <QTableWidgetItem>
+
+#include "ui/learning/marked_text_delegate.h"
+#include "ui/search/form_find.h"
+#include "ui/shell/form_tl.h"
+#include "ui/shell/text_edge.h"
+
+namespace tamarel {
+
+TFormFind& TFormTL::SearchWindow() {
+    if (!FormFind) {
+        FormFind = new TFormFind(state_, dialogs_, this);
+        FormFind->PlaySound = playSound_;
+        FormFind->UnlockEditing = [this] { return UnlockEditing(); };
+        FormFind->CurrentThemeName = [this] {
+            return std::string(state_.db.ThemeNameAt(state_.db.ThemeRow()));
+        };
+    }
+    return *FormFind;
+}
+
+void TFormTL::ActionFindExecute() {
+    TFormFind& window = SearchWindow();
+    bool searchAtOnce = false;
+    // During training the text of the grid's current cell is searched at once.
+    if (StringGrid1->hasFocus()) {
+        if (std::optional<std::string> cell = TrainingCellText(StringGrid1->currentColumn())) {
+            window.EditFind->setEditText(FromBytes(*cell));
+            searchAtOnce = true;
+        }
+    }
+    const std::optional<HitPlace> hit = window.Choose(searchAtOnce);
+    if (!hit || StringGrid1->Training()) return;
+    ShowThemeRow(hit->themeRow);
+    DBGrid2->setFocus(Qt::OtherFocusReason);
+    DBGrid2->SelectRow(hit->cardNumber - 1);
+}
+
+}  // namespace tamarel
