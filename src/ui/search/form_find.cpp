@@ -143,6 +143,8 @@ void TFormFind::BuildControls() {
     layout->addWidget(DBGrid1, 1);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
+    // The combo box has the focus and hands keys to its line edit directly, past any filter.
+    EditFind->installEventFilter(this);
     EditFind->lineEdit()->installEventFilter(this);
     DBGrid1->installEventFilter(this);
     DBGrid1->viewport()->installEventFilter(this);
@@ -387,7 +389,7 @@ bool TFormFind::eventFilter(QObject* watched, QEvent* event) {
             EditFind->setFocus();
             return true;
         }
-        if (watched == EditFind->lineEdit() &&
+        if ((watched == EditFind || watched == EditFind->lineEdit()) &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             RunSearch();
             return true;

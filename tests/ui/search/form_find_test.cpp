@@ -67,7 +67,7 @@ class FormFindTest : public testing::FormTLFixture {
     static void Search(TFormFind& window, const QString& text) {
         window.EditFind->lineEdit()->clear();
         QTest::keyClicks(window.EditFind->lineEdit(), text);
-        QTest::keyClick(window.EditFind->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(window.EditFind, Qt::Key_Return);  // the key goes where the focus is
     }
 
     // Rows under the title row as "column 0/column 1".
@@ -167,7 +167,8 @@ TEST_F(FormFindTest, RightClickEditsTheHitsLine) {
             const QRect rect =
                 window.DBGrid1->visualRect(window.DBGrid1->model()->index(1, c.column));
             QTest::mouseClick(viewport, Qt::RightButton, {}, rect.center());
-            cell = window.DBGrid1->item(1, c.column)->text();
+            if (const QTableWidgetItem* item = window.DBGrid1->item(1, c.column))
+                cell = item->text();
         });
         EXPECT_EQ(cell.toStdString(), c.cellAfter);
         EXPECT_EQ(state.db.UnsavedChanges(), c.changed);
