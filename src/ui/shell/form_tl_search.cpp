@@ -33,7 +33,11 @@ void TFormTL::ActionFindExecute() {
         }
     }
     const std::optional<HitPlace> hit = window.Choose(searchAtOnce);
-    if (!hit || StringGrid1->Training()) return;
+    if (StringGrid1->Training()) return;
+    // A hit edited in the window may be a line of the card on show.
+    StringGrid1->ShowCard();
+    DBGrid2->viewport()->update();
+    if (!hit) return;
     ShowThemeRow(hit->themeRow);
     DBGrid2->setFocus(Qt::OtherFocusReason);
     DBGrid2->SelectRow(hit->cardNumber - 1);

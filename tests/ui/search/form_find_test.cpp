@@ -23,6 +23,7 @@
 #include "support/model/db_builder.h"
 #include "support/ui/form_tl_fixture.h"
 #include "support/ui/wait.h"
+#include "ui/learning/marked_text_delegate.h"
 #include "ui/shell/form_tl.h"
 
 namespace tamarel {
@@ -171,6 +172,13 @@ TEST_F(FormFindTest, RightClickEditsTheHitsLine) {
                 cell = item->text();
         });
         EXPECT_EQ(cell.toStdString(), c.cellAfter);
+        // The hit's card is on show: the learning grid shows the line as it is now.
+        bool shown = false;
+        for (int row = 0; row < form->StringGrid1->rowCount(); ++row)
+            if (const QTableWidgetItem* item = form->StringGrid1->item(row, c.column))
+                shown |=
+                    item->data(kMarkedTextRole).toByteArray().toStdString() == Cp1251(c.cellAfter);
+        EXPECT_TRUE(shown);
         EXPECT_EQ(state.db.UnsavedChanges(), c.changed);
         if (c.changed) {
             bool found = false;
