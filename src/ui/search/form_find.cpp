@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "model/learning/training_rows.h"
 #include "model/reports/report_data.h"
 #include "model/shell/app_state.h"
+#include "model/shell/settings.h"
 #include "model/shell/user_dialogs.h"
 #include "platform/report_launcher.h"
 #include "ui/learning/marked_text_delegate.h"
@@ -49,6 +51,7 @@ constexpr int kMinimumHeight = 333;
 constexpr int kInitialColumn0Width = 121;
 constexpr int kInitialColumn1Width = 158;
 constexpr int kBaseRowHeight = 20;
+constexpr int kScreenMargin = 4;
 constexpr int kRowHeightPerStep = 6;
 constexpr int kAllThemesText = 180;
 constexpr int kWordOnlyText = 181;
@@ -187,9 +190,33 @@ void TFormFind::ApplyRowHeight() {
                                                      kBaseRowHeight);
 }
 
+void TFormFind::PlaceWindow() {
+    const Settings& s = state_.settings;
+    resize(std::max(s.searchWindowWidth, kMinimumWidth),
+           std::max(s.searchWindowHeight, kMinimumHeight));
+    QPoint at = s.searchWindowTop != 0 ? QPoint(s.searchWindowLeft, s.searchWindowTop) : pos();
+    // Inside the screen, a few pixels off its right and bottom edges.
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() - width() - kScreenMargin)));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - height() - kScreenMargin)));
+    }
+    if (s.searchWindowTop != 0) move(at);
+}
+
+void TFormFind::hideEvent(QHideEvent* event) {
+    Settings& s = state_.settings;
+    s.searchWindowLeft = x();
+    s.searchWindowTop = std::max(1, y());  // 0 would ask for the default place next time
+    s.searchWindowWidth = width();
+    s.searchWindowHeight = height();
+    QDialog::hideEvent(event);
+}
+
 std::optional<HitPlace> TFormFind::Choose(bool searchAtOnce) {
     chosen_.reset();
     ApplyTexts();
+    PlaceWindow();
     {
         const QSignalBlocker spin(CSpinEdit1), hints(CB_Hints);
         CSpinEdit1->setValue(std::clamp(state_.settings.searchRowHeightStep, 1, 9));

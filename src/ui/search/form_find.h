@@ -72,10 +72,14 @@ class TFormFind : public QDialog {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Remembers the window's place and size in the settings.
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void BuildControls();
     void ApplyTexts();
+    // The remembered size, and place once there is one, kept on the screen.
+    void PlaceWindow();
     void ApplyRowHeight();
     void FillGrid();
     void ChooseSelectedHit();

@@ -189,6 +189,30 @@ TEST_F(FormFindTest, RightClickEditsTheHitsLine) {
     }
 }
 
+TEST_F(FormFindTest, HintsShowBothCellsOfTheRow) {
+    for (bool hints : {true, false}) {
+        SCOPED_TRACE(hints);
+        state.settings.searchHints = hints;
+        QString tip;
+        WithWindow([&](TFormFind& window) {
+            Search(window, QStringLiteral("dog"));
+            tip = window.DBGrid1->item(1, 1)->toolTip();
+        });
+        EXPECT_EQ(tip.toStdString(), hints ? "собака\n\ndog" : "");
+    }
+}
+
+TEST_F(FormFindTest, WindowKeepsItsPlaceAndSize) {
+    WithWindow([](TFormFind& window) { window.setGeometry(40, 50, 420, 460); });
+    EXPECT_EQ(state.settings.searchWindowWidth, 420);
+    EXPECT_EQ(state.settings.searchWindowHeight, 460);
+    QRect again;
+    WithWindow([&](TFormFind& window) { again = QRect(window.pos(), window.size()); });
+    EXPECT_EQ(again.size(), QSize(420, 460));
+    EXPECT_EQ(again.topLeft(),
+              QPoint(state.settings.searchWindowLeft, state.settings.searchWindowTop));
+}
+
 TEST_F(FormFindTest, RowHeightFollowsTheSpinEdit) {
     for (int step : {1, 5}) {
         int height = 0;
