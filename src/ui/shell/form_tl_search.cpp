@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QTableWidgetItem>
 
+#include "model/database/tags.h"
 #include "ui/learning/marked_text_delegate.h"
 #include "ui/search/form_find.h"
 #include "ui/shell/form_tl.h"
@@ -41,6 +42,18 @@ void TFormTL::ActionFindExecute() {
     ShowThemeRow(hit->themeRow);
     DBGrid2->setFocus(Qt::OtherFocusReason);
     DBGrid2->SelectRow(hit->cardNumber - 1);
+    // The learning grid shows the hit's pair: its rows follow the card's four header lines two
+    // lines a row, under the title row.
+    const long cardLine = state_.db.CurrentCardLine();
+    const long firstWordLine = cardLine + static_cast<long>(tags::kCardHead.size());
+    if (cardLine >= 0 && hit->line >= firstWordLine) {
+        const int row = static_cast<int>((hit->line - firstWordLine) / 2) + 1;
+        if (row < StringGrid1->rowCount()) {
+            StringGrid1->setCurrentCell(
+                row, StringGrid1->currentColumn() < 0 ? 0 : StringGrid1->currentColumn());
+            StringGrid1->scrollToItem(StringGrid1->item(row, 0));
+        }
+    }
 }
 
 }  // namespace tamarel

@@ -132,6 +132,14 @@ TEST_F(FormFindTest, ChoosingAHitJumpsToItsCard) {
     EXPECT_EQ(state.db.ThemeRow(), 1);
     EXPECT_EQ(form->DBGrid2->CurrentRow(), 1);
     EXPECT_EQ(state.db.CardTitleAt(1), Cp1251("house"));
+    // The learning grid shows the hit's pair, the first one of the card "house".
+    EXPECT_EQ(form->StringGrid1->currentRow(), 1);
+    WithWindow([](TFormFind& window) {
+        Search(window, QStringLiteral("dog"));
+        QTest::keyClick(window.DBGrid1, Qt::Key_Return);
+    });
+    EXPECT_EQ(state.db.ThemeRow(), 0);
+    EXPECT_EQ(form->StringGrid1->currentRow(), 2);  // the card's second pair
     // The title row is no hit: the window stays open and warns.
     sounds.clear();
     bool stillOpen = false;
