@@ -195,6 +195,72 @@ std::string LowerCp1251(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The capital of a small letter of the scripts the Windows pages hold (Latin with its
+// Latin-1 and Extended-A letters, Greek, Cyrillic); every other character is its own.
+char16_t CapitalOf(char16_t c) {
+    if (c >= u'a' && c <= u'z') return c - 0x20;
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+    if (c >= 0x100 && c <= 0x137 && c != 0x131) return c & 1 ? c - 1 : c;
+    if (c >= 0x139 && c <= 0x148) return c & 1 ? c : c - 1;
+    if (c >= 0x14A && c <= 0x177) return c & 1 ? c - 1 : c;
+    if (c >= 0x179 && c <= 0x17E) return c & 1 ? c : c - 1;
+    if (c == 0x3AC) return 0x386;
+    if (c >= 0x3AD && c <= 0x3AF) return c - 0x25;
+    if (c == 0x3C2) return 0x3A3;
+    if (c >= 0x3B1 && c <= 0x3CB) return c - 0x20;
+    if (c == 0x3CC) return 0x38C;
+    if (c == 0x3CD || c == 0x3CE) return c - 0x3F;
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    if (c >= 0x490 && c <= 0x4BF) return c & 1 ? c - 1 : c;
+    return c;
+}
+
+struct UpperTables {
+    std::array<std::array<unsigned char, 256>, 10> tables{};
+    UpperTables() {
+        for (int p = 0; p < 10; ++p) {
+            auto page = static_cast<CodePage>(p);
+            for (int b = 0; b < 256; ++b) {
+                auto byte = static_cast<unsigned char>(b);
+                if (page == CodePage::Cp1251) {
+                    tables[p][b] = kCp1251Upper[byte];
+                    continue;
+                }
+                auto capital = UnicodeToByte(page, CapitalOf(ByteToUnicode(page, byte)));
+                tables[p][b] = capital ? *capital : byte;
+            }
+        }
+    }
+};
+
+const std::array<unsigned char, 256>& UpperTableOf(CodePage page) {
+    static const UpperTables upper;
+    return upper.tables[static_cast<int>(page)];
+}
+
+}  // namespace
+
+unsigned char UpperInPage(CodePage page, unsigned char byte) {
+    return UpperTableOf(page)[byte];
+}
+
+std::string UpperInPage(CodePage page, std::string_view text) {
+    std::string out;
+    UpperInPageInto(page, text, out);
+    return out;
+}
+
+void UpperInPageInto(CodePage page, std::string_view text, std::string& out) {
+    const auto& table = UpperTableOf(page);
+    out.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = static_cast<char>(table[static_cast<unsigned char>(text[i])]);
+}
+
 Rgb RgbOfWindowsColour(std::uint32_t colour) {
     return {static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>((colour >> 8) & 0xFF),
             static_cast<std::uint8_t>((colour >> 16) & 0xFF)};

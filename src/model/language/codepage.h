@@ -56,6 +56,14 @@ unsigned char LowerCp1251(unsigned char byte);
 std::string UpperCp1251(std::string_view text);
 std::string LowerCp1251(std::string_view text);
 
+// Upper-casing in any page: cp1251 through its own table above; the other pages map each
+// byte through Unicode to its capital letter when the page holds one (so "ä" becomes "Ä" in
+// cp1252 and "ř" becomes "Ř" in cp1250). Bytes without a capital in the page stay.
+unsigned char UpperInPage(CodePage page, unsigned char byte);
+std::string UpperInPage(CodePage page, std::string_view text);
+// Upper-cases `text` into `out`, reusing its storage (for scans over many lines).
+void UpperInPageInto(CodePage page, std::string_view text, std::string& out);
+
 // A Windows colour number 0x00BBGGRR as its three components.
 struct Rgb {
     std::uint8_t red = 0, green = 0, blue = 0;

@@ -61,8 +61,11 @@ bool PrintReport(const PrintReportRequest& request, UserDialogs& dialogs,
     if (launched.ok) return true;
     if (request.print && request.viewerCommand.empty())
         dialogs.ShowError(ToCp1251(launched.message));
-    else
+    else if (launched.message.isEmpty())
         dialogs.ShowError(languageText(kCannotOpenText) + shownName);
+    else  // what is missing, and where the report and its data wait
+        dialogs.ShowError(languageText(kCannotOpenText) + shownName + "|" +
+                          ToCp1251(launched.message));
     return false;
 }
 

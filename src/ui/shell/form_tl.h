@@ -54,6 +54,7 @@ class InputLockFilter;
 class MessageWindow;
 class NotesPanel;
 class TFormDct2;
+class TFormFind;
 class TFormScrn;
 class UserDialogs;
 struct CopyResult;
@@ -107,6 +108,10 @@ public:
     // The dictionary window, created at its first use (DictionaryWindow() creates it).
     TFormDct2* FormDct2 = nullptr;
     TFormDct2& DictionaryWindow();
+    // The search window, created at its first use; its hits last as long as the program.
+    TFormFind* FormFind = nullptr;
+    TFormFind& SearchWindow();
+
     // What other windows hand over to the word entry dialog; emptied after every add.
     DictionaryEntryFields dictionaryEntry;
     // Shows the word entry dialog modally; tests fill it in and press its buttons instead.
@@ -243,6 +248,9 @@ private:
     // The text of the learning grid's cell (column, current row) during training, markup and all.
     std::optional<std::string> TrainingCellText(int column) const;
     void SaveDictionary();
+    // form_tl_search.cpp
+    // F7: the search window; a chosen hit's theme and card become current.
+    void ActionFindExecute();
     // Deletes a card that training found learned, asking first when `ask`; true when deleted.
     bool RetireLearnedCard(long cardLine, bool ask);
     // Seams the card editing and the exercises fill in; each does nothing yet.

@@ -96,7 +96,7 @@ void TFormTL::BuildCommands() {
     const CommandDef commands[] = {
         {"ActionEnter1", {"NM_Enter", "ToolButtonOpen"}, &TFormTL::ActionEnter1Execute},
         {"ActionEnterErr", {"NM_EnterErr", "ToolButtonHelp"}, kNotBuiltYet},
-        {"ActionFind", {"NM_Find", "pp_Find", "ToolButton_find"}, kNotBuiltYet},
+        {"ActionFind", {"NM_Find", "pp_Find", "ToolButton_find"}, &TFormTL::ActionFindExecute},
         {"ActionSufler", {"NM_Sufler", "ToolButton_stdsetup"}, kNotBuiltYet},
         {"ActionPodkid", {"NM_Podkid", "ToolButtonPodkid"}, kNotBuiltYet},
         {"ActionBook", {"NM_Book", "ToolButton_book"}, kNotBuiltYet},

@@ -45,6 +45,11 @@ public:
         add(Cp1251(utf8));
         return *this;
     }
+    // A line of bytes as stored, for text in another code page.
+    Db& bytes(std::string_view stored) {
+        add(std::string(stored));
+        return *this;
+    }
     BaseLines lines() const {
         BaseLines result;
         for (const auto& l : lines_) result.Append(l);
