@@ -273,7 +273,8 @@ ImportRun ImportExchangeFile(DatabaseFileContext& context, const std::filesystem
             return run;
         }
         parsed =
-            ParseImportFile(std::string_view(bytes.data.get(), bytes.size), file.stem().string());
+            ParseImportFile(std::string_view(bytes.data.get(), bytes.size), file.stem().string(),
+                            options.xml);
     }
     run.problems = parsed.problems;
     if (parsed.damaged()) {

@@ -6,6 +6,7 @@
 #include "model/exchange/exchange_writer.h"
 #include "model/shell/database_files.h"
 #include "model/shell/user_dialogs.h"
+#include "platform/xml_reader.h"
 #include "ui/exchange/form_exres.h"
 #include "ui/prompter/message_window.h"
 #include "ui/shell/file_dialog_filters.h"
@@ -145,6 +146,7 @@ void TFormTL::ActionImportExecute() {
     options.contents = request->takeOver && request->contents;
     options.themeSettings = request->takeOver;
     options.today = state_.db.Today();
+    options.xml = &platform::ReadXmlTree;
     ImportAndReport(std::filesystem::path(request->fileName), options, true);
 }
 
