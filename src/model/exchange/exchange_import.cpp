@@ -258,6 +258,18 @@ class Merger {
     bool changed_ = false;
 };
 
+// A line that does not begin with the expected tag, told in the learner's language (file, line
+// number, the tag or "///"); other problems as the reader describes them.
+std::string DescribeProblemOf(const LanguageTexts& texts, const std::filesystem::path& file,
+                              const ExchangeProblem& problem) {
+    if (problem.expected.empty() || texts.Text(kUnexpectedLineText).empty())
+        return DescribeProblem(problem);
+    return std::string(texts.Text(kUnexpectedLineText)) + file.string() +
+           std::string(texts.Text(kUnexpectedLineText + 1)) + std::to_string(problem.line) +
+           std::string(texts.Text(kUnexpectedLineText + 2)) + problem.expected + "/" +
+           std::string(kEmptyTaggedLine);
+}
+
 }  // namespace
 
 int ImportSummary::CardsImported() const {
@@ -295,7 +307,8 @@ ImportRun ImportExchangeFile(DatabaseFileContext& context, const std::filesystem
     run.problems = parsed.problems;
     if (parsed.damaged()) {
         std::string text = file.string() + ":";
-        for (const auto& problem : parsed.problems) text += "|" + DescribeProblem(problem);
+        for (const auto& problem : parsed.problems)
+            text += "|" + DescribeProblemOf(context.texts, file, problem);
         if (parsed.themes.empty()) {
             run.error = text + "|Nothing was imported.";
             if (ask) context.dialogs.ShowError(run.error);

@@ -34,6 +34,10 @@ struct ImportOptions {
     XmlReader xml = nullptr;
 };
 
+// Language texts 483, 484 and 485 frame the file, line number and expected tag of a line that
+// does not begin with its tag.
+inline constexpr int kUnexpectedLineText = 483;
+
 // Language texts of the import question: caption, heading, the two check boxes.
 inline constexpr int kImportCaptionText = 494;
 inline constexpr int kImportHeadingText = 495;
