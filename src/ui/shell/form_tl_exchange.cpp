@@ -53,7 +53,7 @@ QString TFormTL::RunExchangeFileDialog() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("tls"));
     dialog.setDirectory(QString::fromStdString(state_.databasePath.parent_path().string()));
-    const QStringList filters = NameFiltersOf(state_.texts.Text(kExchangeFilterText));
+    const QStringList filters = ImportNameFiltersOf(state_.texts.Text(kExchangeFilterText));
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
