@@ -15,6 +15,7 @@
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
 #include "platform/sound.h"
+#include "platform/xml_reader.h"
 #include "ui/shell/form_inplc.h"
 #include "ui/shell/form_tl.h"
 
@@ -57,7 +58,7 @@ int main(int argc, char* argv[]) {
             std::vector<std::filesystem::path> files(request.imports.begin(),
                                                      request.imports.end());
             return RunImportCommand(files, request.file, request.update, clock, std::cout,
-                                    std::cerr);
+                                    std::cerr, &platform::ReadXmlTree);
         }
         case ProgramAction::Refuse:
             std::cerr << "tamarel: " << request.error << "\n" << UsageText();

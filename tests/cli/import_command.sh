@@ -54,6 +54,45 @@ printf 'tea\t茶\nwater\tвода\n' >chinese.txt
 run 1 --import chinese.txt --into lists.tl
 grep -q "chinese.txt: line 1: " err.txt || fail "unstorable character reported as: $(cat err.txt)"
 
+# A KVTML file with lessons, a nested one and an entry in none: one theme a lesson, one card an
+# entry, the grade kept as the card's learning state.
+cat >mine.kvtml <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<kvtml version="2.0">
+ <identifiers>
+  <identifier id="0"><name>English</name><locale>en</locale></identifier>
+  <identifier id="1"><name>Russian</name><locale>ru</locale></identifier>
+ </identifiers>
+ <entries>
+  <entry id="0"><translation id="0"><text>house</text></translation>
+   <translation id="1"><text>дом</text><grade fromid="0"><currentgrade>2</currentgrade>
+    <count>4</count><date>2026-11-02T09:00:00</date></grade></translation></entry>
+  <entry id="1"><translation id="0"><text>cat</text></translation>
+   <translation id="1"><text>кошка</text></translation></entry>
+  <entry id="2"><translation id="0"><text>sun</text></translation>
+   <translation id="1"><text>солнце</text></translation></entry>
+ </entries>
+ <lessons>
+  <container><name>Home</name><entry id="0"/>
+   <container><name>Pets</name><entry id="1"/></container>
+  </container>
+ </lessons>
+</kvtml>
+XML
+run 0 --import mine.kvtml --into kvtml.tl
+grep -q "mine.kvtml: Home (new theme): 1 added, 0 updated" out.txt || fail "kvtml: $(cat out.txt)"
+grep -q "mine.kvtml: Pets (new theme): 1 added" out.txt || fail "kvtml lesson: $(cat out.txt)"
+grep -q "mine.kvtml: mine (new theme): 1 added" out.txt || fail "kvtml rest: $(cat out.txt)"
+run 0 --check kvtml.tl
+grep -q "3 themes, 3 cards" out.txt || fail "check of the kvtml import: $(cat out.txt)"
+grep -q "No problems found" out.txt || fail "check of the kvtml import: $(cat out.txt)"
+iconv -f cp1251 -t utf-8 kvtml.tl | tr -d '\r' | grep -A2 "^И:house" | grep -q "^П:2" ||
+  fail "the grade was not kept"
+head -c 600 mine.kvtml >cut.kvtml
+run 1 --import cut.kvtml --into kvtml.tl
+grep -q "cut.kvtml: line [0-9]*: the file breaks off inside <entry>" err.txt ||
+  fail "truncated kvtml reported as: $(cat err.txt)"
+
 run 2 --import missing.tls --into new.tl
 run 2 --import verbs.tls --into "$work"
 run 2 --import verbs.tls

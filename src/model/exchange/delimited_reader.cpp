@@ -7,6 +7,7 @@
 
 #include "model/database/database_file.h"
 #include "model/database/theme_settings.h"
+#include "model/exchange/kvtml_reader.h"
 #include "model/language/codepage.h"
 
 namespace tamarel {
@@ -83,6 +84,43 @@ ExchangeProblem Unencodable(const Entry& entry, std::string_view side, int chars
 
 }  // namespace
 
+int CharsetHolding(const std::vector<std::string_view>& utf8Texts) {
+    int charset = kWordCharsets[0];
+    std::size_t bestFit = 0;
+    for (int candidate : kWordCharsets) {
+        std::size_t fit = 0;
+        for (std::string_view text : utf8Texts) fit += Fits(CodePageOfCharset(candidate), text);
+        if (fit > bestFit) {
+            bestFit = fit;
+            charset = candidate;
+        }
+        if (fit == utf8Texts.size()) break;
+    }
+    return charset;
+}
+
+ExchangeTheme NewImportedTheme(std::string_view name, int wordCharset, int nativeCharset) {
+    ExchangeTheme theme;
+    ThemeSettings settings;
+    settings.wordCharset = wordCharset;
+    settings.nativeCharset = nativeCharset;
+    settings.specialLetterFont = std::string(kNewThemeFont);
+    theme.line = 1;
+    theme.header = {std::string(name),
+                    "",
+                    std::to_string(settings.runOrder),
+                    std::string(kNewThemeFont),
+                    std::to_string(settings.wordFontSize),
+                    std::to_string(wordCharset),
+                    std::to_string(settings.gridRows),
+                    std::to_string(settings.interval),
+                    std::to_string(settings.increment),
+                    std::to_string(settings.repetitionsToLearn),
+                    PackThemeOptions(settings).value,
+                    std::to_string(settings.removeWithoutAsking)};
+    return theme;
+}
+
 ExchangeFile ParseDelimitedText(std::string_view utf8, std::string_view themeName) {
     ExchangeFile file;
     if (utf8.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
@@ -109,38 +147,13 @@ ExchangeFile ParseDelimitedText(std::string_view utf8, std::string_view themeNam
     }
     if (entries.empty()) return file;
 
-    // The first character set whose code page holds every word; else the one holding most.
-    int charset = kWordCharsets[0];
-    std::size_t bestFit = 0;
-    for (int candidate : kWordCharsets) {
-        std::size_t fit = 0;
-        for (const Entry& entry : entries) fit += Fits(CodePageOfCharset(candidate), entry.word);
-        if (fit > bestFit) {
-            bestFit = fit;
-            charset = candidate;
-        }
-        if (fit == entries.size()) break;
-    }
+    std::vector<std::string_view> words;
+    for (const Entry& entry : entries) words.push_back(entry.word);
+    const int charset = CharsetHolding(words);
     const CodePage wordPage = CodePageOfCharset(charset);
     const CodePage translationPage = CodePageOfCharset(kTranslationCharset);
 
-    ExchangeTheme theme;
-    ThemeSettings settings;
-    settings.wordCharset = charset;
-    settings.specialLetterFont = std::string(kNewThemeFont);
-    theme.line = 1;
-    theme.header = {std::string(themeName),
-                    "",
-                    std::to_string(settings.runOrder),
-                    std::string(kNewThemeFont),
-                    std::to_string(settings.wordFontSize),
-                    std::to_string(charset),
-                    std::to_string(settings.gridRows),
-                    std::to_string(settings.interval),
-                    std::to_string(settings.increment),
-                    std::to_string(settings.repetitionsToLearn),
-                    PackThemeOptions(settings).value,
-                    std::to_string(settings.removeWithoutAsking)};
+    ExchangeTheme theme = NewImportedTheme(themeName, charset, kTranslationCharset);
     for (const Entry& entry : entries) {
         EncodedText word = FromUtf8(wordPage, entry.word);
         EncodedText translation = FromUtf8(translationPage, entry.translation);
@@ -160,10 +173,18 @@ ExchangeFile ParseDelimitedText(std::string_view utf8, std::string_view themeNam
     return file;
 }
 
-ExchangeFile ParseImportFile(std::string_view bytes, std::string_view fileStem) {
+ExchangeFile ParseImportFile(std::string_view bytes, std::string_view fileStem, XmlReader xml) {
     if (bytes.find('\0') != std::string_view::npos || LooksLikeDatabase(bytes))
         return ParseExchange(bytes);
     const std::string name = FromUtf8(CodePage::Cp1251, fileStem, '_').bytes;
+    if (LooksLikeXml(bytes)) {
+        if (xml == nullptr) {
+            ExchangeFile refused;
+            refused.problems.push_back({1, "an XML file cannot be read here", ""});
+            return refused;
+        }
+        return ParseKvtml(xml(bytes), name);
+    }
     return ParseDelimitedText(bytes, name);
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "model/exchange/exchange_reader.h"
+#include "model/exchange/xml_tree.h"
 
 namespace tamarel {
 
@@ -20,7 +22,17 @@ namespace tamarel {
 ExchangeFile ParseDelimitedText(std::string_view utf8, std::string_view themeName);
 
 // An exchange file (LooksLikeDatabase, or anything holding a NUL byte, which ParseExchange
-// refuses as binary) or else a delimited list named after the file's stem.
-ExchangeFile ParseImportFile(std::string_view bytes, std::string_view fileStem);
+// refuses as binary), a KVTML file (LooksLikeXml; parsed with `xml`, and refused with a problem
+// when there is none), or else a delimited list named after the file's stem.
+ExchangeFile ParseImportFile(std::string_view bytes, std::string_view fileStem,
+                             XmlReader xml = nullptr);
+
+// For the readers of Unicode word lists: the first character set, Western European first, whose
+// code page holds every text; else the one holding most.
+int CharsetHolding(const std::vector<std::string_view>& utf8Texts);
+
+// A new theme's header for imported words: default settings, the word side in `wordCharset`,
+// the translation side in `nativeCharset`; `name` in cp1251.
+ExchangeTheme NewImportedTheme(std::string_view name, int wordCharset, int nativeCharset);
 
 }  // namespace tamarel

@@ -23,21 +23,34 @@ std::string_view MatchKey(std::string_view value) {
 }
 
 std::string Tagged(std::string_view tag, std::string_view value) {
-    return std::string(tag) + std::string(value);
+    std::string line;
+    line.reserve(tag.size() + value.size());
+    line.append(tag).append(value);
+    return line;
 }
+
+// Looks names up by string_view without making a string of each.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
+    }
+};
+template <typename Value>
+using NameMap = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
 
 // A theme of the result taken apart, once the import touches it.
 struct OpenTheme {
-    std::vector<std::string> header;                          // its lines before the first card
-    std::vector<std::vector<std::string>> cards;              // each card's lines, headword first
-    std::unordered_map<std::string, std::size_t> byHeadword;  // first card of each key
+    std::vector<std::string> header;              // its lines before the first card
+    std::vector<std::vector<std::string>> cards;  // each card's lines, headword first
+    NameMap<std::size_t> byHeadword;              // first card of each key
 
     void Index(std::size_t card) {
         byHeadword.try_emplace(std::string(MatchKey(cards[card][0].substr(tags::kHeadword.size()))),
                                card);
     }
     long Find(std::string_view key) const {
-        auto it = byHeadword.find(std::string(key));
+        auto it = byHeadword.find(key);
         return it == byHeadword.end() ? -1 : static_cast<long>(it->second);
     }
 };
@@ -173,6 +186,9 @@ class Merger {
         return i;
     }
 
+    static std::string PassedValue(int passed) { return passed > 0 ? std::to_string(passed) : ""; }
+    static std::string ErrorsValue(int errors) { return errors >= 1 ? std::to_string(errors) : ""; }
+
     // The state lines as SetCardProgress stores them: an empty count and no errors stay empty.
     static void SetProgress(std::vector<std::string>& lines, std::string_view date, int passed,
                             int errors) {
@@ -181,9 +197,9 @@ class Merger {
             if (lines[i].starts_with(tags::kDate))
                 lines[i] = Tagged(tags::kDate, date);
             else if (lines[i].starts_with(tags::kPassed))
-                lines[i] = Tagged(tags::kPassed, passed > 0 ? std::to_string(passed) : "");
+                lines[i] = Tagged(tags::kPassed, PassedValue(passed));
             else
-                lines[i] = Tagged(tags::kErrors, errors >= 1 ? std::to_string(errors) : "");
+                lines[i] = Tagged(tags::kErrors, ErrorsValue(errors));
         }
     }
 
@@ -203,12 +219,13 @@ class Merger {
         }
         const std::string date = CardDate(theme, card);
         if (index < 0) {
-            std::vector<std::string> lines = {Tagged(tags::kHeadword, headword),
-                                              Tagged(tags::kDate, ""), Tagged(tags::kPassed, ""),
-                                              Tagged(tags::kErrors, "")};
-            SetProgress(lines, date, card.repetitions, card.errors);
-            for (auto& row : StorableContent(card)) lines.push_back(std::move(row));
-            target.cards.push_back(std::move(lines));
+            std::vector<std::string>& lines = target.cards.emplace_back();
+            lines.reserve(tags::kCardHead.size() + card.content.size());
+            lines.push_back(Tagged(tags::kHeadword, headword));
+            lines.push_back(Tagged(tags::kDate, date));
+            lines.push_back(Tagged(tags::kPassed, PassedValue(card.repetitions)));
+            lines.push_back(Tagged(tags::kErrors, ErrorsValue(card.errors)));
+            for (const auto& text : card.content) lines.push_back(StorableContentText(text));
             target.Index(target.cards.size() - 1);
             ++result.cardsAdded;
             return;
@@ -236,10 +253,22 @@ class Merger {
     Database& db_;
     const ImportOptions& options_;
     std::vector<ThemeSlot> slots_;
-    std::unordered_map<std::string, std::size_t> byName_;
+    NameMap<std::size_t> byName_;
     long preambleEnd_ = 0;
     bool changed_ = false;
 };
+
+// A line that does not begin with the expected tag, told in the learner's language (file, line
+// number, the tag or "///"); other problems as the reader describes them.
+std::string DescribeProblemOf(const LanguageTexts& texts, const std::filesystem::path& file,
+                              const ExchangeProblem& problem) {
+    if (problem.expected.empty() || texts.Text(kUnexpectedLineText).empty())
+        return DescribeProblem(problem);
+    return std::string(texts.Text(kUnexpectedLineText)) + file.string() +
+           std::string(texts.Text(kUnexpectedLineText + 1)) + std::to_string(problem.line) +
+           std::string(texts.Text(kUnexpectedLineText + 2)) + problem.expected + "/" +
+           std::string(kEmptyTaggedLine);
+}
 
 }  // namespace
 
@@ -272,13 +301,14 @@ ImportRun ImportExchangeFile(DatabaseFileContext& context, const std::filesystem
             if (ask) context.dialogs.ShowError(run.error);
             return run;
         }
-        parsed =
-            ParseImportFile(std::string_view(bytes.data.get(), bytes.size), file.stem().string());
+        parsed = ParseImportFile(std::string_view(bytes.data.get(), bytes.size),
+                                 file.stem().string(), options.xml);
     }
     run.problems = parsed.problems;
     if (parsed.damaged()) {
         std::string text = file.string() + ":";
-        for (const auto& problem : parsed.problems) text += "|" + DescribeProblem(problem);
+        for (const auto& problem : parsed.problems)
+            text += "|" + DescribeProblemOf(context.texts, file, problem);
         if (parsed.themes.empty()) {
             run.error = text + "|Nothing was imported.";
             if (ask) context.dialogs.ShowError(run.error);

@@ -10,6 +10,7 @@
 
 #include "model/database/dates.h"
 #include "model/exchange/exchange_reader.h"
+#include "model/exchange/xml_tree.h"
 
 namespace tamarel {
 
@@ -29,7 +30,13 @@ struct ImportOptions {
     bool themeSettings = false;
     // The card dates of a frozen export move by the days from its export date to `today`.
     CivilDate today;
+    // Reads KVTML files; without it they are refused as unreadable.
+    XmlReader xml = nullptr;
 };
+
+// Language texts 483, 484 and 485 frame the file, line number and expected tag of a line that
+// does not begin with its tag.
+inline constexpr int kUnexpectedLineText = 483;
 
 // Language texts of the import question: caption, heading, the two check boxes.
 inline constexpr int kImportCaptionText = 494;

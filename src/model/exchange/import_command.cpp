@@ -39,7 +39,7 @@ std::string Utf8(std::string_view cp1251) {
 
 int RunImportCommand(const std::vector<std::filesystem::path>& files,
                      const std::filesystem::path& database, bool update, const Clock& clock,
-                     std::ostream& out, std::ostream& err) {
+                     std::ostream& out, std::ostream& err, XmlReader xml) {
     Database db(clock);
     std::error_code ignored;
     const bool existed = std::filesystem::exists(database, ignored);
@@ -66,6 +66,7 @@ int RunImportCommand(const std::vector<std::filesystem::path>& files,
     ImportOptions options;
     options.takeOver = options.contents = update;
     options.today = clock.Today();
+    options.xml = xml;
     int code = kImportAllDone;
     bool changed = false;
     for (const auto& file : files) {

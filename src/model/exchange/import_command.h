@@ -6,6 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "model/exchange/xml_tree.h"
+
 namespace tamarel {
 
 class Clock;
@@ -20,9 +22,10 @@ inline constexpr int kImportUnreadable = 2;  // a file or the database could not
 // existing database is kept in its backups folder first. Never asks: existing cards stay as
 // they are unless `update`, which takes their learning state and contents from the file.
 // Prints to `out` one line per theme with the cards added and updated, and to `err` every
-// broken part (file and line) and every file that cannot be read, all in UTF-8.
+// broken part (file and line) and every file that cannot be read, all in UTF-8. KVTML files are
+// parsed with `xml`.
 int RunImportCommand(const std::vector<std::filesystem::path>& files,
                      const std::filesystem::path& database, bool update, const Clock& clock,
-                     std::ostream& out, std::ostream& err);
+                     std::ostream& out, std::ostream& err, XmlReader xml = nullptr);
 
 }  // namespace tamarel

@@ -22,6 +22,13 @@ QStringList NameFiltersOf(std::string_view languageText) {
     return filters;
 }
 
+QStringList ImportNameFiltersOf(std::string_view languageText) {
+    QStringList filters = NameFiltersOf(languageText);
+    if (!filters.isEmpty())
+        filters.insert(1, QStringLiteral("Word lists (*.kvtml *.csv *.tsv *.txt)"));
+    return filters;
+}
+
 QString ChooseAnyFile(QWidget* parent, std::string_view languageText) {
     QFileDialog dialog(parent);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -6,6 +6,7 @@
 #include "model/exchange/exchange_writer.h"
 #include "model/shell/database_files.h"
 #include "model/shell/user_dialogs.h"
+#include "platform/xml_reader.h"
 #include "ui/exchange/form_exres.h"
 #include "ui/prompter/message_window.h"
 #include "ui/shell/file_dialog_filters.h"
@@ -52,7 +53,7 @@ QString TFormTL::RunExchangeFileDialog() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("tls"));
     dialog.setDirectory(QString::fromStdString(state_.databasePath.parent_path().string()));
-    const QStringList filters = NameFiltersOf(state_.texts.Text(kExchangeFilterText));
+    const QStringList filters = ImportNameFiltersOf(state_.texts.Text(kExchangeFilterText));
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
@@ -145,6 +146,7 @@ void TFormTL::ActionImportExecute() {
     options.contents = request->takeOver && request->contents;
     options.themeSettings = request->takeOver;
     options.today = state_.db.Today();
+    options.xml = &platform::ReadXmlTree;
     ImportAndReport(std::filesystem::path(request->fileName), options, true);
 }
 

@@ -267,7 +267,10 @@ TEST_F(ExchangeImportTest, DamagedFileBringsItsWholeThemesOnlyWhenAgreed) {
         else
             EXPECT_TRUE(dialogs.questions.empty() && dialogs.messages.empty());
         if (!dialogs.questions.empty()) {
-            EXPECT_NE(dialogs.questions[0].text.find("line 14:"), std::string::npos);
+            const std::string told = testing::Key(483) + (folder / "in.tls").string() +
+                                     testing::Key(484) + "14" + testing::Key(485) + "\xC4:/";
+            EXPECT_NE(dialogs.questions[0].text.find(told), std::string::npos)
+                << dialogs.questions[0].text;
         }
     }
 }
