@@ -22,42 +22,17 @@
 #include "model/shell/clock.h"
 #include "model/shell/database_saving.h"
 #include "model/shell/dated_backups.h"
+#include "support/generated_database.h"
 #include "support/peak_heap.h"
 
 namespace tamarel {
 namespace {
 
-constexpr int kThemes = 100;
-constexpr int kCards = 100000;
-constexpr int kBigTheme = 10000;  // the first theme's cards; the rest share the others
 
 const std::filesystem::path& DatabasePath() {
     static const std::filesystem::path path = [] {
         auto file = std::filesystem::temp_directory_path() / ("tamarel-bench-" + std::to_string(::getpid()) + ".tl");
-        std::string bytes;
-        auto line = [&](std::string_view text) {
-            bytes.append(text);
-            bytes.append("\r\n");
-        };
-        int card = 0;
-        for (int theme = 0; theme < kThemes; ++theme) {
-            int cards = theme == 0 ? kBigTheme : (kCards - kBigTheme) / (kThemes - 1) + (theme <= (kCards - kBigTheme) % (kThemes - 1) ? 1 : 0);
-            line("L:Тема номер "_cp1251.data() + std::to_string(theme));
-            for (auto header : {"I:", "T:0", "F:Verdana", "S:10", "C:0", "M:20", "R:3", "A:2", "D:6",
-                                "P:espeak-ng \"%1\"#                    Arial#0#204Verdana#0919", "Y:0"})
-                line(header);
-            for (int i = 0; i < cards; ++i, ++card) {
-                line(std::string("И:word"_cp1251) + std::to_string(card) + " [w\xA4:d]");
-                line(std::string("Д:"_cp1251) + "26." + std::to_string(1 + card % 12) + "." + std::to_string(1 + card % 28));
-                line(std::string("П:"_cp1251) + std::to_string(card % 5));
-                line(std::string("О:"_cp1251) + (card % 7 == 0 ? "1" : ""));
-                line(std::string("слово номер "_cp1251) + std::to_string(card));
-                line("the word number " + std::to_string(card) + " of the list");
-                line(std::string("пример с переводом"_cp1251));
-                line("an example `sentence`");
-            }
-        }
-        std::ofstream(file, std::ios::binary) << bytes;
+        std::ofstream(file, std::ios::binary) << bench::GeneratedDatabaseBytes();
         return file;
     }();
     return path;

@@ -18,44 +18,18 @@
 #include "model/language/cp1251_literal.h"
 #include "model/shell/clock.h"
 #include "model/shell/file_io.h"
+#include "support/generated_database.h"
 
 namespace tamarel {
 namespace {
 
-constexpr int kThemes = 100;
-constexpr int kCardsPerTheme = 1000;
 
 std::filesystem::path Temporary(const char* name) {
     return std::filesystem::temp_directory_path() /
            ("tamarel-bench-" + std::to_string(::getpid()) + "-" + name);
 }
 
-const std::string& DatabaseBytes() {
-    static const std::string bytes = [] {
-        std::string out;
-        auto line = [&](std::string_view text) {
-            out.append(text);
-            out.append("\r\n");
-        };
-        int card = 0;
-        for (int theme = 0; theme < kThemes; ++theme) {
-            line("L:Тема номер "_cp1251.data() + std::to_string(theme));
-            for (auto header : {"I:", "T:0", "F:Verdana", "S:10", "C:0", "M:20", "R:3", "A:2",
-                                "D:6", "P:#                    Arial#0#204Verdana#0919", "Y:0"})
-                line(header);
-            for (int i = 0; i < kCardsPerTheme; ++i, ++card) {
-                line(std::string("И:word"_cp1251) + std::to_string(card));
-                line(std::string("Д:26.11.12"_cp1251));
-                line(std::string("П:"_cp1251) + std::to_string(1 + card % 5));
-                line(std::string("О:"_cp1251));
-                line(std::string("слово номер "_cp1251) + std::to_string(card));
-                line("the word number " + std::to_string(card));
-            }
-        }
-        return out;
-    }();
-    return bytes;
-}
+const std::string& DatabaseBytes() { return bench::GeneratedDatabaseBytes(); }
 
 // The same bytes read back and written out again, line by line.
 void BM_Baseline_ReadAndWriteTheLines(benchmark::State& state) {

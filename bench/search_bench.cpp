@@ -12,41 +12,13 @@
 #include "model/language/cp1251_literal.h"
 #include "model/search/search.h"
 #include "model/shell/clock.h"
+#include "support/generated_database.h"
 
 namespace tamarel {
 namespace {
 
-constexpr int kThemes = 100;
-constexpr int kCards = 100000;
 
-const std::string& DatabaseBytes() {
-    static const std::string bytes = [] {
-        std::string out;
-        auto line = [&](std::string_view text) {
-            out.append(text);
-            out.append("\r\n");
-        };
-        for (int theme = 0, card = 0; theme < kThemes; ++theme) {
-            line("L:Тема номер "_cp1251.data() + std::to_string(theme));
-            for (auto header :
-                 {"I:", "T:0", "F:Verdana", "S:10", "C:0", "M:20", "R:3", "A:2", "D:6",
-                  "P:espeak-ng \"%1\"#                    Arial#0#204Verdana#0919", "Y:0"})
-                line(header);
-            for (int i = 0; i < kCards / kThemes; ++i, ++card) {
-                line(std::string("И:word"_cp1251) + std::to_string(card));
-                line(std::string("Д:26.1.1"_cp1251));
-                line(std::string("П:1"_cp1251));
-                line(std::string("О:"_cp1251));
-                line(std::string("слово номер "_cp1251) + std::to_string(card));
-                line("the word number " + std::to_string(card) + " of the list");
-                line(std::string("пример с переводом"_cp1251));
-                line("an example `sentence`");
-            }
-        }
-        return out;
-    }();
-    return bytes;
-}
+const std::string& DatabaseBytes() { return bench::GeneratedDatabaseBytes(); }
 
 struct Loaded {
     FixedClock clock{CivilDate{2026, 12, 12}};

@@ -32,15 +32,33 @@ void Uncounted(void* pointer) {
 
 namespace tamarel::bench {
 
-std::size_t LiveHeapBytes() { return gLiveBytes.load(); }
-std::size_t PeakHeapBytes() { return gPeakBytes.load(); }
-void ResetPeakHeap() { gPeakBytes = gLiveBytes.load(); }
+std::size_t LiveHeapBytes() {
+    return gLiveBytes.load();
+}
+std::size_t PeakHeapBytes() {
+    return gPeakBytes.load();
+}
+void ResetPeakHeap() {
+    gPeakBytes = gLiveBytes.load();
+}
 
 }  // namespace tamarel::bench
 
-void* operator new(std::size_t size) { return Counted(size); }
-void* operator new[](std::size_t size) { return Counted(size); }
-void operator delete(void* pointer) noexcept { Uncounted(pointer); }
-void operator delete[](void* pointer) noexcept { Uncounted(pointer); }
-void operator delete(void* pointer, std::size_t) noexcept { Uncounted(pointer); }
-void operator delete[](void* pointer, std::size_t) noexcept { Uncounted(pointer); }
+void* operator new(std::size_t size) {
+    return Counted(size);
+}
+void* operator new[](std::size_t size) {
+    return Counted(size);
+}
+void operator delete(void* pointer) noexcept {
+    Uncounted(pointer);
+}
+void operator delete[](void* pointer) noexcept {
+    Uncounted(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept {
+    Uncounted(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept {
+    Uncounted(pointer);
+}
