@@ -77,16 +77,20 @@ bool LearningGrid::EnterEditing(const PendingCardEdit& pending) {
     setTabKeyNavigation(true);
     setCursor(Qt::IBeamCursor);
     viewport()->setCursor(Qt::IBeamCursor);
+    // Cards trained as a whole have no sides to follow the keyboard layout or change places.
+    wholeCard_ = session_.WholeCardMode();
+    oneColumn_ = EditedInOneColumn(wholeCard_, db.CardKind());
     std::vector<CardRow> cardRows = ReadCardRows(db, editedCard_);
     const int count = EditorRowCount(db.Theme().gridRows, static_cast<int>(cardRows.size()));
-    const EditorRows rows = MakeEditorRows(std::move(cardRows), count);
+    EditorRows rows = MakeEditorRows(std::move(cardRows), count);
+    if (oneColumn_) LayOutOneColumn(rows, pending.firstText);
     FillEditorCells(rows);
     editCopy_ = rows;
     topWord_->SetText(std::string(ShownHeadword(db.TagValue(editedCard_, tags::kHeadword))));
     if (host.ShowSpecialLetters) host.ShowSpecialLetters(true);
     setFocus();
     setCurrentCell(0, 0);
-    platform::KeyboardLayout::SetLayout(LatinLayoutForColumn(0, false));
+    if (!wholeCard_) platform::KeyboardLayout::SetLayout(LatinLayoutForColumn(0, false));
     ShowTitleSuffix();
     if (host.PlaySound) host.PlaySound('1');
     return true;
@@ -97,11 +101,12 @@ void LearningGrid::FillEditorCells(const EditorRows& rows) {
     clearContents();
     setRowCount(count);
     setColumnCount(2);
-    setColumnHidden(1, false);
+    setColumnHidden(1, oneColumn_);
     const bool scrolled = count > kEditingRowsWithoutScrollBar;
     setVerticalScrollBarPolicy(scrolled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const int half = std::max(20, (width() - 8 - (scrolled ? kScrollBarRoom : 0)) / 2);
-    setColumnWidth(0, half);
+    const int room = width() - 8 - (scrolled ? kScrollBarRoom : 0);
+    const int half = std::max(20, room / 2);
+    setColumnWidth(0, oneColumn_ ? std::max(20, room) : half);
     setColumnWidth(1, half);
     const int height = fontMetrics().height() + 6;
     for (int r = 0; r < count; ++r) {
@@ -165,6 +170,13 @@ void LearningGrid::CommitCellEditor() {
     QAbstractItemView::closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+bool LearningGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool wasEditing = state() == QAbstractItemView::EditingState;
+    const bool opened = QTableWidget::edit(index, trigger, event);
+    if (opened && editing_ && !wasEditing && host.CellEditorOpened) host.CellEditorOpened();
+    return opened;
+}
+
 void LearningGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     if (!editing_) {
         QTableWidget::closeEditor(editor, hint);
@@ -186,12 +198,17 @@ void LearningGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
 
 QModelIndex LearningGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     if (!editing_ || action != MoveNext) return QTableWidget::moveCursor(action, modifiers);
-    return model()->index(NextEditorCell(), currentColumn() == 0 ? 1 : 0);
+    const int column = NextEditorColumn();
+    return model()->index(NextEditorCell(), column);
+}
+
+int LearningGrid::NextEditorColumn() const {
+    return !oneColumn_ && currentColumn() == 0 ? 1 : 0;
 }
 
 int LearningGrid::NextEditorCell() {
     const int row = std::max(0, currentRow());
-    if (currentColumn() == 0) return row;
+    if (NextEditorColumn() == 1) return row;
     if (row + 1 < rowCount()) return row + 1;
     if (host.PlaySound) host.PlaySound('2');
     return 0;
@@ -270,6 +287,7 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
                 if (host.RunCommand) host.RunCommand("NM_CtrlF3Click");
                 return;
             case Qt::Key_F4:
+                if (wholeCard_) return;
                 ApplyToEditorRows(
                     [](EditorRows& rows, int r) {
                         std::swap(rows[r].first, rows[r].second);
@@ -290,13 +308,14 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
             CommentCommand();
             return;
         case Qt::Key_F4:
-            if (shift) {
-                // Typed in the wrong layout: the cell is converted, and the row's texts change
-                // columns; the selection goes with the converted text.
+            if (shift || oneColumn_) {
+                // Typed in the wrong layout: the cell is converted, and (unless the card is
+                // trained as a whole) the row's texts change columns; the selection goes with
+                // the converted text.
                 CommitCellEditor();
                 const int column = std::max(0, currentColumn());
-                const LayoutCorrection fixed = CorrectWrongLayout(CellText(row, column));
-                SetCellText(row, column, fixed.text);
+                ConvertEditorCell(row, column);
+                if (wholeCard_) return;
                 ApplyToEditorRows(
                     [](EditorRows& rows, int r) {
                         std::swap(rows[r].first, rows[r].second);
@@ -304,7 +323,6 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
                     },
                     row);
                 setCurrentCell(row, 1 - column);
-                platform::KeyboardLayout::SetLayout(fixed.latinLayout);
                 return;
             }
             if (host.UnlockEditing && !host.UnlockEditing()) return;
@@ -321,8 +339,8 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
             // Enter in an open cell comes on here after the cell editor has seen it; the
             // editor then closes and moves on by itself (closeEditor).
             if (state() == QAbstractItemView::EditingState) return;
-            const int next = NextEditorCell();
-            setCurrentCell(next, currentColumn() == 0 ? 1 : 0);
+            const int column = NextEditorColumn();
+            setCurrentCell(NextEditorCell(), column);
             return;
         }
         case Qt::Key_Up:
@@ -347,9 +365,15 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
 void LearningGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableWidget::currentChanged(current, previous);
     if (!editing_ || !current.isValid()) return;
-    if (current.column() != previous.column() || !previous.isValid())
+    if (!wholeCard_ && (current.column() != previous.column() || !previous.isValid()))
         platform::KeyboardLayout::SetLayout(LatinLayoutForColumn(current.column(), false));
     if (hasFocus()) ShowTitleSuffix();
+}
+
+void LearningGrid::ConvertEditorCell(int row, int column) {
+    const LayoutCorrection fixed = CorrectWrongLayout(CellText(row, column));
+    SetCellText(row, column, fixed.text);
+    platform::KeyboardLayout::SetLayout(fixed.latinLayout);
 }
 
 void LearningGrid::TypeSpecialLetter(char letter) {
@@ -417,6 +441,8 @@ void LearningGrid::EndEditing() {
     }
     pending_ = {};
     editedCard_ = -1;
+    wholeCard_ = oneColumn_ = false;
+    setColumnHidden(1, false);
     if (host.ShowSpecialLetters) host.ShowSpecialLetters(false);
     if (host.EditingEnded) host.EditingEnded(editedCardRow_);
 }
