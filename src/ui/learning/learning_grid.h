@@ -118,6 +118,9 @@ class LearningGrid : public QTableWidget {
     EditorRows EditorRowsShown() const;
     // A special letter (cp1251 byte) typed into the cell being edited.
     void TypeSpecialLetter(char letter);
+    // Ctrl+Z: the letters a Russian keyboard lacks (Є є Ї ї, the delete character, the numero
+    // and the section sign) typed into the grid one after another, in any state of the grid.
+    void TypeExtraLetters();
 
   protected:
     bool event(QEvent* event) override;
@@ -175,6 +178,9 @@ class LearningGrid : public QTableWidget {
     // F4 in a one-column editor, Shift+F4 in any: the current cell typed in the wrong layout is
     // converted, and the layout it wants becomes active.
     void ConvertEditorCell(int row, int column);
+    // `character` reaches the grid as typed: while editing, the open cell editor, or the grid,
+    // which opens one.
+    void TypeCharacter(const QString& character);
     bool EditorChanged() const;
     void ApplyToEditorRows(const std::function<bool(EditorRows&, int row)>& change, int selectRow);
     void EditingKeyPress(QKeyEvent* event);

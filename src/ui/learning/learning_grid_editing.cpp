@@ -34,10 +34,23 @@ constexpr int kCharsetRole = Qt::UserRole + 40;  // the character set a cell's t
 const QColor kQuestionNavy(0, 0, 128);
 
 // Cells are edited as plain text; a typed numero sign becomes "#", the comment separator, which
-// shares its key on a Russian keyboard.
+// shares its key on a Russian keyboard. Ctrl+Z in an open cell types the extra letters instead
+// of undoing.
 class CellTextDelegate : public QStyledItemDelegate {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellTextDelegate(LearningGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) {
+                if (event->type() == QEvent::KeyPress) grid_->TypeExtraLetters();
+                event->accept();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -54,6 +67,9 @@ class CellTextDelegate : public QStyledItemDelegate {
         }
         return editor;
     }
+
+  private:
+    LearningGrid* grid_;
 };
 }  // namespace
 
@@ -379,9 +395,18 @@ void LearningGrid::ConvertEditorCell(int row, int column) {
 void LearningGrid::TypeSpecialLetter(char letter) {
     if (!editing_) return;
     const int column = std::max(0, currentColumn());
-    const QString text =
-        FromBytes(std::string_view(&letter, 1), CellCharsetAt(std::max(0, currentRow()), column));
-    QWidget* target = QApplication::focusWidget();
+    TypeCharacter(
+        FromBytes(std::string_view(&letter, 1), CellCharsetAt(std::max(0, currentRow()), column)));
+}
+
+void LearningGrid::TypeExtraLetters() {
+    // Cyrillic code page bytes, whatever the cell's character set.
+    for (const char* letter : {"\xAA", "\xBA", "\xAF", "\xBF", "\x7F", "\xB9", "\xA7"})
+        TypeCharacter(FromBytes(letter, kNativeCharset));
+}
+
+void LearningGrid::TypeCharacter(const QString& text) {
+    QWidget* target = editing_ ? QApplication::focusWidget() : this;
     if (!target || (target != this && !viewport()->isAncestorOf(target))) {
         setFocus();
         target = this;

@@ -297,6 +297,22 @@ TEST_F(LearningGridEditingTest, ACardTrainedAsAWholeIsEditedInOneColumn) {
               (std::vector<CardRow>{{Cp1251("привет"), ""}, {"b", ""}, {"1", ""}, {"2", ""}}));
 }
 
+// Ctrl+Z types Є є Ї ї, the delete character (dropped by the cell), the numero sign (which a
+// cell takes as "#") and the section sign, into an open cell or into the grid, which opens one.
+TEST_F(LearningGridEditingTest, CtrlZTypesTheExtraLetters) {
+    OpenAndEnterCardList(Db().theme("Empty", {.gridRows = "3"}).card("nothing"));
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Editing());
+    grid->setCurrentCell(1, 1);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Return);  // on to row 2, with its cell open
+    EXPECT_EQ(Cell(1, 1), "\xAA\xBA\xAF\xBF#\xA7");
+    TypeText("a");
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Cell(2, 0), "a\xAA\xBA\xAF\xBF#\xA7");
+}
+
 TEST_F(LearningGridEditingTest, ASpecialLetterClickedIsTypedIntoTheCell) {
     ThemeHeaderValues theme;
     theme.packed = "#\xE4\xF6\xFC\xDF                Arial#0#204Verdana#0919";
