@@ -217,6 +217,7 @@ class LearningGrid : public QTableWidget {
     // The edited card is trained as a whole, and is edited one text a row.
     bool wholeCard_ = false;
     bool oneColumn_ = false;
+    bool movingCurrent_ = false;  // another cell is being selected (a cell editor may close)
     QStyledItemDelegate* plainDelegate_ = nullptr;  // cells edited as plain text
 };
 

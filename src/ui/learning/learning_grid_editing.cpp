@@ -207,8 +207,9 @@ void LearningGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
         });
         return;
     }
-    // Enter goes on to the next cell as Tab does.
-    if (hint == QAbstractItemDelegate::SubmitModelCache) hint = QAbstractItemDelegate::EditNextItem;
+    // Enter goes on to the next cell as Tab does; selecting another cell only closes the editor.
+    if (hint == QAbstractItemDelegate::SubmitModelCache && !movingCurrent_)
+        hint = QAbstractItemDelegate::EditNextItem;
     QTableWidget::closeEditor(editor, hint);
 }
 
@@ -379,7 +380,9 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
 }
 
 void LearningGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    movingCurrent_ = true;
     QTableWidget::currentChanged(current, previous);
+    movingCurrent_ = false;
     if (!editing_ || !current.isValid()) return;
     if (!wholeCard_ && (current.column() != previous.column() || !previous.isValid()))
         platform::KeyboardLayout::SetLayout(LatinLayoutForColumn(current.column(), false));

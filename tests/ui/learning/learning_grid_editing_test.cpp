@@ -299,6 +299,19 @@ TEST_F(LearningGridEditingTest, ACardTrainedAsAWholeIsEditedInOneColumn) {
 
 // Ctrl+Z types Є є Ї ї, the delete character (dropped by the cell), the numero sign (which a
 // cell takes as "#") and the section sign, into an open cell or into the grid, which opens one.
+// Selecting a cell of another row while a cell is open keeps what was typed and stays on the
+// chosen cell.
+TEST_F(LearningGridEditingTest, SelectingAnotherCellWhileTypingStaysOnIt) {
+    OpenAndEnterCardList(Db().theme("Empty", {.gridRows = "3"}).card("nothing"));
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Editing());
+    TypeText("dog");
+    grid->setCurrentCell(1, 1);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 1);
+    EXPECT_EQ(Cell(0, 0), "dog");
+}
+
 TEST_F(LearningGridEditingTest, CtrlZTypesTheExtraLetters) {
     OpenAndEnterCardList(Db().theme("Empty", {.gridRows = "3"}).card("nothing"));
     Key(cards, Qt::Key_Return);
