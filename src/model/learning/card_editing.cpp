@@ -5,6 +5,7 @@
 
 #include "model/database/database.h"
 #include "model/database/dates.h"
+#include "model/language/key_tables.h"
 
 namespace tamarel {
 
@@ -49,6 +50,32 @@ void DeleteEditorRow(EditorRows& rows, int row) {
 
 void ExchangeEditorSides(EditorRows& rows) {
     for (CardRow& row : rows) std::swap(row.first, row.second);
+}
+
+bool EditedInOneColumn(bool wholeCardMode, int cardKind) {
+    return wholeCardMode && cardKind != 2;
+}
+
+void LayOutOneColumn(EditorRows& rows, const std::optional<std::string>& firstText) {
+    if (rows.empty()) return;
+    if (firstText) rows[0].first = *firstText;
+    const auto empty = std::find_if(rows.begin(), rows.end(),
+                                    [](const CardRow& row) { return row.first.empty(); });
+    if (empty == rows.end()) return;
+    const std::size_t from = static_cast<std::size_t>(empty - rows.begin());
+    std::vector<std::string> seconds;
+    for (std::size_t r = 0; r <= from; ++r) seconds.push_back(rows[r].second);
+    while (!seconds.empty() && seconds.back().empty()) seconds.pop_back();
+    const std::size_t needed =
+        std::min(from + seconds.size(), static_cast<std::size_t>(kMaxCardRows));
+    if (rows.size() < needed) rows.resize(needed);
+    for (std::size_t j = 0; j < seconds.size() && from + j < rows.size(); ++j)
+        rows[from + j].first = seconds[j];
+    for (CardRow& row : rows) row.second.clear();
+}
+
+bool StartsWithLatinKey(std::string_view text) {
+    return !text.empty() && key_tables::kLatinShort.find(text.front()) != std::string_view::npos;
 }
 
 std::vector<std::pair<std::string, std::string>> RowsToStore(const EditorRows& rows) {

@@ -3,7 +3,9 @@
 // leaving the editor keeps or undoes.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/learning/card_rows.h"
@@ -34,6 +36,18 @@ void DeleteEditorRow(EditorRows& rows, int row);
 // The two sides of every row change places.
 void ExchangeEditorSides(EditorRows& rows);
 
+// Cards trained as a whole are edited one text a row, in one column; word-order cards (kind 2)
+// keep their pairs of texts in two columns.
+bool EditedInOneColumn(bool wholeCardMode, int cardKind);
+// The rows laid out for the one-column editor: the first cell takes `firstText` when the card
+// dialog gave one; then, when some row has an empty first text, the second texts of the rows up
+// to that row follow each other from that row on, and the second column is emptied. The editor
+// grows (up to the most rows a card holds) rather than drop a text.
+void LayOutOneColumn(EditorRows& rows, const std::optional<std::string>& firstText);
+
+// The keyboard a text was typed on: true when its first character is on a Latin key.
+bool StartsWithLatinKey(std::string_view text);
+
 // The card's content as the editor's rows leave it: rows with both sides empty are left out
 // (the editor's spare rows), the order of the others stays.
 std::vector<std::pair<std::string, std::string>> RowsToStore(const EditorRows& rows);
@@ -42,11 +56,13 @@ std::vector<std::pair<std::string, std::string>> RowsToStore(const EditorRows& r
 // editor without keeping must put back.
 struct PendingCardEdit {
     bool active = false;
-    bool dialogChange = false;     // the dialog created the card or changed its headword
+    bool dialogChange = false;     // the dialog created the card or changed its headword or text
     bool headwordChanged = false;  // the headword was replaced by the dialog
     std::string oldHeadword;       // the "И:" value before the dialog
     bool unsavedChanges = false;   // the change flags before the edit began
     bool changedSinceSafetyCopy = false;
+    // The card's first text as the dialog gave it; it opens the one-column editor.
+    std::optional<std::string> firstText;
 };
 
 // The current card's rows become `rows`; its content lines the editor did not show stay.

@@ -63,6 +63,8 @@ struct LearningGridHost {
     std::function<void(int cardRow)> EditingEnded;
     // The special-letter panel shows while editing (when the theme has special letters).
     std::function<void(bool shown)> ShowSpecialLetters;
+    // A cell editor opened while editing: the Save command is offered from then on.
+    std::function<void()> CellEditorOpened;
 };
 
 class LearningGrid : public QTableWidget {
@@ -116,6 +118,9 @@ class LearningGrid : public QTableWidget {
     EditorRows EditorRowsShown() const;
     // A special letter (cp1251 byte) typed into the cell being edited.
     void TypeSpecialLetter(char letter);
+    // Ctrl+Z: the letters a Russian keyboard lacks (Є є Ї ї, the delete character, the numero
+    // and the section sign) typed into the grid one after another, in any state of the grid.
+    void TypeExtraLetters();
 
   protected:
     bool event(QEvent* event) override;
@@ -126,6 +131,8 @@ class LearningGrid : public QTableWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    using QTableWidget::edit;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -166,6 +173,14 @@ class LearningGrid : public QTableWidget {
     // Tab and Enter: the row of the next cell (column 0 goes to column 1 of its row, column 1 to
     // the next row; from the last row sound 2 and row 0).
     int NextEditorCell();
+    // The column the next cell is in: column 1 after column 0 of a two-column editor, else 0.
+    int NextEditorColumn() const;
+    // F4 in a one-column editor, Shift+F4 in any: the current cell typed in the wrong layout is
+    // converted, and the layout it wants becomes active.
+    void ConvertEditorCell(int row, int column);
+    // `character` reaches the grid as typed: while editing, the open cell editor, or the grid,
+    // which opens one.
+    void TypeCharacter(const QString& character);
     bool EditorChanged() const;
     void ApplyToEditorRows(const std::function<bool(EditorRows&, int row)>& change, int selectRow);
     void EditingKeyPress(QKeyEvent* event);
@@ -199,6 +214,10 @@ class LearningGrid : public QTableWidget {
     EditorRows editCopy_;  // the editor's texts when editing began or was last saved
     long editedCard_ = -1;
     int editedCardRow_ = -1;
+    // The edited card is trained as a whole, and is edited one text a row.
+    bool wholeCard_ = false;
+    bool oneColumn_ = false;
+    bool movingCurrent_ = false;  // another cell is being selected (a cell editor may close)
     QStyledItemDelegate* plainDelegate_ = nullptr;  // cells edited as plain text
 };
 

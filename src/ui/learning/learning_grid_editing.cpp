@@ -34,10 +34,23 @@ constexpr int kCharsetRole = Qt::UserRole + 40;  // the character set a cell's t
 const QColor kQuestionNavy(0, 0, 128);
 
 // Cells are edited as plain text; a typed numero sign becomes "#", the comment separator, which
-// shares its key on a Russian keyboard.
+// shares its key on a Russian keyboard. Ctrl+Z in an open cell types the extra letters instead
+// of undoing.
 class CellTextDelegate : public QStyledItemDelegate {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CellTextDelegate(LearningGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) {
+                if (event->type() == QEvent::KeyPress) grid_->TypeExtraLetters();
+                event->accept();
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -54,6 +67,9 @@ class CellTextDelegate : public QStyledItemDelegate {
         }
         return editor;
     }
+
+  private:
+    LearningGrid* grid_;
 };
 }  // namespace
 
@@ -77,16 +93,20 @@ bool LearningGrid::EnterEditing(const PendingCardEdit& pending) {
     setTabKeyNavigation(true);
     setCursor(Qt::IBeamCursor);
     viewport()->setCursor(Qt::IBeamCursor);
+    // Cards trained as a whole have no sides to follow the keyboard layout or change places.
+    wholeCard_ = session_.WholeCardMode();
+    oneColumn_ = EditedInOneColumn(wholeCard_, db.CardKind());
     std::vector<CardRow> cardRows = ReadCardRows(db, editedCard_);
     const int count = EditorRowCount(db.Theme().gridRows, static_cast<int>(cardRows.size()));
-    const EditorRows rows = MakeEditorRows(std::move(cardRows), count);
+    EditorRows rows = MakeEditorRows(std::move(cardRows), count);
+    if (oneColumn_) LayOutOneColumn(rows, pending.firstText);
     FillEditorCells(rows);
     editCopy_ = rows;
     topWord_->SetText(std::string(ShownHeadword(db.TagValue(editedCard_, tags::kHeadword))));
     if (host.ShowSpecialLetters) host.ShowSpecialLetters(true);
     setFocus();
     setCurrentCell(0, 0);
-    platform::KeyboardLayout::SetLayout(LatinLayoutForColumn(0, false));
+    if (!wholeCard_) platform::KeyboardLayout::SetLayout(LatinLayoutForColumn(0, false));
     ShowTitleSuffix();
     if (host.PlaySound) host.PlaySound('1');
     return true;
@@ -97,11 +117,12 @@ void LearningGrid::FillEditorCells(const EditorRows& rows) {
     clearContents();
     setRowCount(count);
     setColumnCount(2);
-    setColumnHidden(1, false);
+    setColumnHidden(1, oneColumn_);
     const bool scrolled = count > kEditingRowsWithoutScrollBar;
     setVerticalScrollBarPolicy(scrolled ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const int half = std::max(20, (width() - 8 - (scrolled ? kScrollBarRoom : 0)) / 2);
-    setColumnWidth(0, half);
+    const int room = width() - 8 - (scrolled ? kScrollBarRoom : 0);
+    const int half = std::max(20, room / 2);
+    setColumnWidth(0, oneColumn_ ? std::max(20, room) : half);
     setColumnWidth(1, half);
     const int height = fontMetrics().height() + 6;
     for (int r = 0; r < count; ++r) {
@@ -165,6 +186,13 @@ void LearningGrid::CommitCellEditor() {
     QAbstractItemView::closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+bool LearningGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool wasEditing = state() == QAbstractItemView::EditingState;
+    const bool opened = QTableWidget::edit(index, trigger, event);
+    if (opened && editing_ && !wasEditing && host.CellEditorOpened) host.CellEditorOpened();
+    return opened;
+}
+
 void LearningGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     if (!editing_) {
         QTableWidget::closeEditor(editor, hint);
@@ -179,19 +207,25 @@ void LearningGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
         });
         return;
     }
-    // Enter goes on to the next cell as Tab does.
-    if (hint == QAbstractItemDelegate::SubmitModelCache) hint = QAbstractItemDelegate::EditNextItem;
+    // Enter goes on to the next cell as Tab does; selecting another cell only closes the editor.
+    if (hint == QAbstractItemDelegate::SubmitModelCache && !movingCurrent_)
+        hint = QAbstractItemDelegate::EditNextItem;
     QTableWidget::closeEditor(editor, hint);
 }
 
 QModelIndex LearningGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     if (!editing_ || action != MoveNext) return QTableWidget::moveCursor(action, modifiers);
-    return model()->index(NextEditorCell(), currentColumn() == 0 ? 1 : 0);
+    const int column = NextEditorColumn();
+    return model()->index(NextEditorCell(), column);
+}
+
+int LearningGrid::NextEditorColumn() const {
+    return !oneColumn_ && currentColumn() == 0 ? 1 : 0;
 }
 
 int LearningGrid::NextEditorCell() {
     const int row = std::max(0, currentRow());
-    if (currentColumn() == 0) return row;
+    if (NextEditorColumn() == 1) return row;
     if (row + 1 < rowCount()) return row + 1;
     if (host.PlaySound) host.PlaySound('2');
     return 0;
@@ -270,6 +304,7 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
                 if (host.RunCommand) host.RunCommand("NM_CtrlF3Click");
                 return;
             case Qt::Key_F4:
+                if (wholeCard_) return;
                 ApplyToEditorRows(
                     [](EditorRows& rows, int r) {
                         std::swap(rows[r].first, rows[r].second);
@@ -290,13 +325,14 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
             CommentCommand();
             return;
         case Qt::Key_F4:
-            if (shift) {
-                // Typed in the wrong layout: the cell is converted, and the row's texts change
-                // columns; the selection goes with the converted text.
+            if (shift || oneColumn_) {
+                // Typed in the wrong layout: the cell is converted, and (unless the card is
+                // trained as a whole) the row's texts change columns; the selection goes with
+                // the converted text.
                 CommitCellEditor();
                 const int column = std::max(0, currentColumn());
-                const LayoutCorrection fixed = CorrectWrongLayout(CellText(row, column));
-                SetCellText(row, column, fixed.text);
+                ConvertEditorCell(row, column);
+                if (wholeCard_) return;
                 ApplyToEditorRows(
                     [](EditorRows& rows, int r) {
                         std::swap(rows[r].first, rows[r].second);
@@ -304,7 +340,6 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
                     },
                     row);
                 setCurrentCell(row, 1 - column);
-                platform::KeyboardLayout::SetLayout(fixed.latinLayout);
                 return;
             }
             if (host.UnlockEditing && !host.UnlockEditing()) return;
@@ -321,8 +356,8 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
             // Enter in an open cell comes on here after the cell editor has seen it; the
             // editor then closes and moves on by itself (closeEditor).
             if (state() == QAbstractItemView::EditingState) return;
-            const int next = NextEditorCell();
-            setCurrentCell(next, currentColumn() == 0 ? 1 : 0);
+            const int column = NextEditorColumn();
+            setCurrentCell(NextEditorCell(), column);
             return;
         }
         case Qt::Key_Up:
@@ -345,19 +380,36 @@ void LearningGrid::EditingKeyPress(QKeyEvent* event) {
 }
 
 void LearningGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    movingCurrent_ = true;
     QTableWidget::currentChanged(current, previous);
+    movingCurrent_ = false;
     if (!editing_ || !current.isValid()) return;
-    if (current.column() != previous.column() || !previous.isValid())
+    if (!wholeCard_ && (current.column() != previous.column() || !previous.isValid()))
         platform::KeyboardLayout::SetLayout(LatinLayoutForColumn(current.column(), false));
     if (hasFocus()) ShowTitleSuffix();
+}
+
+void LearningGrid::ConvertEditorCell(int row, int column) {
+    const LayoutCorrection fixed = CorrectWrongLayout(CellText(row, column));
+    SetCellText(row, column, fixed.text);
+    platform::KeyboardLayout::SetLayout(fixed.latinLayout);
 }
 
 void LearningGrid::TypeSpecialLetter(char letter) {
     if (!editing_) return;
     const int column = std::max(0, currentColumn());
-    const QString text =
-        FromBytes(std::string_view(&letter, 1), CellCharsetAt(std::max(0, currentRow()), column));
-    QWidget* target = QApplication::focusWidget();
+    TypeCharacter(
+        FromBytes(std::string_view(&letter, 1), CellCharsetAt(std::max(0, currentRow()), column)));
+}
+
+void LearningGrid::TypeExtraLetters() {
+    // Cyrillic code page bytes, whatever the cell's character set.
+    for (const char* letter : {"\xAA", "\xBA", "\xAF", "\xBF", "\x7F", "\xB9", "\xA7"})
+        TypeCharacter(FromBytes(letter, kNativeCharset));
+}
+
+void LearningGrid::TypeCharacter(const QString& text) {
+    QWidget* target = editing_ ? QApplication::focusWidget() : this;
     if (!target || (target != this && !viewport()->isAncestorOf(target))) {
         setFocus();
         target = this;
@@ -417,6 +469,8 @@ void LearningGrid::EndEditing() {
     }
     pending_ = {};
     editedCard_ = -1;
+    wholeCard_ = oneColumn_ = false;
+    setColumnHidden(1, false);
     if (host.ShowSpecialLetters) host.ShowSpecialLetters(false);
     if (host.EditingEnded) host.EditingEnded(editedCardRow_);
 }

@@ -34,6 +34,7 @@ bool LearningGrid::event(QEvent* event) {
             case Qt::Key_Insert:
             case Qt::Key_Delete:
             case Qt::Key_S:
+            case Qt::Key_Z:
             case Qt::Key_F2:
                 if (alt || ctrl || key->key() != Qt::Key_S) {
                     event->accept();
@@ -84,6 +85,10 @@ void LearningGrid::keyPressEvent(QKeyEvent* event) {
     };
     if (key == Qt::Key_F7 || (ctrl && key == Qt::Key_F)) {
         run("ActionFind");
+        return;
+    }
+    if (ctrl && key == Qt::Key_Z) {
+        TypeExtraLetters();
         return;
     }
     if (editing_) {

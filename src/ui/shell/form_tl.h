@@ -125,6 +125,10 @@ public:
     AskEntryText AskCardHeadword = [this](const std::string& caption, const std::string& initial) {
         return AskCardInDialog(caption, initial);
     };
+    // The card's first text as the confirmed card dialog gave it (its second text field, when
+    // that was enabled); nothing otherwise. Emptied before every use of the dialog; tests that
+    // answer the dialog themselves set it beside their answer.
+    std::optional<std::string> cardDialogFirstText;
 
     // ---- export and import (form_tl_exchange.cpp) ----
     // The open dialog of the import: the chosen file, or "" when it was cancelled.
@@ -234,6 +238,8 @@ private:
     void SwapLearningGridColumns() {}
     std::optional<std::string> AskCardInDialog(const std::string& caption,
                                                const std::string& initial);
+    // The first text of the current card's first row; "" when there is none.
+    std::string CardFirstText() const;
     // Tab, Enter, Space or a double click: a training run over the theme (from the theme list)
     // or from the current card; `practice` records nothing.
     void StartTraining(ListKind from, bool practice);

@@ -11,9 +11,11 @@
 #include "model/database/card_commands.h"
 #include "model/database/editing.h"
 #include "model/database/tags.h"
-#include "model/shell/file_filters.h"
+#include "model/learning/card_editing.h"
 #include "model/learning/training_rows.h"
+#include "model/shell/file_filters.h"
 #include "model/shell/user_dialogs.h"
+#include "platform/keyboard_layout.h"
 #include "ui/database/notes_panel.h"
 #include "ui/shell/form_inpc.h"
 #include "ui/shell/form_tl.h"
@@ -62,11 +64,20 @@ std::optional<std::string> TFormTL::AskCardInDialog(const std::string& caption,
     input.cancelCaption = Text(kTextCancelCaption);
     input.caption = caption;
     input.databaseFolder = state_.databasePath.parent_path().string();
+    if (input.edit) input.firstText = CardFirstText();
     TFormInpC dialog(std::move(input), this);
     dialog.exec();
     if (!dialog.Result()) return std::nullopt;
     // The second text belongs to the learning grid's editing state, which takes it from here.
+    if (dialog.Result()->secondTextEnabled) cardDialogFirstText = dialog.Result()->secondText;
     return dialog.Result()->headwordValue;
+}
+
+std::string TFormTL::CardFirstText() const {
+    const Database& db = state_.db;
+    if (db.CardCount() == 0 || db.CurrentCardLine() < 0) return {};
+    const std::vector<CardRow> rows = ReadCardRows(db, db.CurrentCardLine());
+    return rows.empty() ? std::string() : rows.front().first;
 }
 
 void TFormTL::RunCommand(const char* name) {
@@ -138,17 +149,26 @@ void TFormTL::EditCard(bool insert, bool insertBefore, bool keepHeadword) {
                                  : db.TagValue(db.CurrentCardLine(), tags::kHeadword));
     std::optional<std::string> headword = old;
     const std::string caption = Text(insert ? kTextNewThemeCaption : kTextEditThemeCaption);
+    const std::string firstText = CardFirstText();
+    // The keyboard after the dialog is the one the card's first text was typed on.
+    const bool latinFirst = StartsWithLatinKey(firstText);
+    cardDialogFirstText.reset();
     if (!keepHeadword || insert) headword = AskCardHeadword(caption, old);
     if (!headword || headword->empty()) {
         ShowCurrentCard();
         return;
     }
-    if (!keepHeadword || insert) StatusPanel1->setText(FromBytes(caption));
+    if (!keepHeadword || insert) {
+        StatusPanel1->setText(FromBytes(caption));
+        platform::KeyboardLayout::SetLayout(latinFirst);
+    }
     // Leaving the edit without keeping it puts the headword and the change flags back; a new
     // card stays, with the flags it set.
     PendingCardEdit pending;
     pending.active = true;
-    pending.dialogChange = insert || *headword != old;
+    pending.firstText = cardDialogFirstText;
+    pending.dialogChange =
+        insert || *headword != old || (pending.firstText && *pending.firstText != firstText);
     pending.headwordChanged = !insert && *headword != old;
     pending.oldHeadword = old;
     pending.unsavedChanges = db.UnsavedChanges();

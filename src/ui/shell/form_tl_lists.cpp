@@ -116,6 +116,7 @@ void TFormTL::WireLearningGrid() {
     host.ShowSpecialLetters = [this](bool shown) {
         FillSpecialLetterPanel(PanelSpec, state_.db.Theme(), shown);
     };
+    host.CellEditorOpened = [this] { Command("ActionSave")->setEnabled(true); };
     WatchSpecialLetterClicks(PanelSpec,
                              [this](char letter) { StringGrid1->TypeSpecialLetter(letter); });
     host.EditingEnded = [this](int cardRow) {

@@ -75,6 +75,50 @@ TEST(CardEditing, AnEditorLongerThanTheCardIsPaddedAndAShorterOneCut) {
               (std::vector<std::string>{"a", "b"}));
 }
 
+// A card trained as a whole shows one text a row: the texts of the rows' second sides follow
+// the first sides, and the card dialog's first text goes into the first cell.
+TEST(CardEditing, OneColumnLayoutListsEveryTextOnce) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> card;
+        int count;
+        std::optional<std::string> firstText;
+        std::vector<std::string> firsts;
+    };
+    const std::vector<Case> cases = {
+        {"pairs", {{"a", "1"}, {"b", "2"}}, 5, std::nullopt, {"a", "b", "1", "2", ""}},
+        {"first texts only", {{"a", ""}, {"b", ""}}, 3, std::nullopt, {"a", "b", ""}},
+        {"dialog text", {{"a", "1"}}, 3, std::string("new"), {"new", "1", ""}},
+        {"dialog text on an empty card", {}, 3, std::string("new"), {"new", "", ""}},
+        {"dialog text left empty", {{"a", ""}}, 3, std::string(""), {"", "", ""}},
+        {"editor grows", {{"a", "1"}, {"b", "2"}}, 3, std::nullopt, {"a", "b", "1", "2"}},
+        {"full editor unchanged", {{"a", "1"}, {"b", "2"}}, 2, std::nullopt, {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorRows rows = Rows(c.card, c.count);
+        LayOutOneColumn(rows, c.firstText);
+        EXPECT_EQ(Firsts(rows), c.firsts);
+        if (c.firsts.back().empty() || c.firsts.size() > static_cast<std::size_t>(c.count))
+            for (const CardRow& row : rows) EXPECT_EQ(row.second, "");
+    }
+}
+
+TEST(CardEditing, OnlyWordOrderCardsKeepTwoColumnsWhenTrainedAsAWhole) {
+    EXPECT_TRUE(EditedInOneColumn(true, 0));
+    EXPECT_TRUE(EditedInOneColumn(true, 3));
+    EXPECT_FALSE(EditedInOneColumn(true, 2));
+    EXPECT_FALSE(EditedInOneColumn(false, 0));
+}
+
+TEST(CardEditing, TheKeyboardOfATextIsThatOfItsFirstCharacter) {
+    EXPECT_TRUE(StartsWithLatinKey("dog"));
+    EXPECT_TRUE(StartsWithLatinKey("[x]"));
+    EXPECT_FALSE(StartsWithLatinKey(Cp1251("дом")));
+    EXPECT_FALSE(StartsWithLatinKey("1a"));
+    EXPECT_FALSE(StartsWithLatinKey(""));
+}
+
 class CardEditingStoreTest : public ::testing::Test {
   protected:
     FixedClock clock{CivilDate{2026, 12, 12}};

@@ -174,6 +174,16 @@ TEST_F(LearningGridEditingTest, CtrlSStoresTheTextsButKeepsTheLearningState) {
     EXPECT_FALSE(grid->Editing());
 }
 
+TEST_F(LearningGridEditingTest, OpeningACellEditorOffersTheSaveCommand) {
+    OpenAndEnterCardList(Db().theme("Words").card("nothing"));
+    Key(cards, Qt::Key_Return);  // a card without rows opens in the editor
+    ASSERT_TRUE(grid->Editing());
+    EXPECT_FALSE(form->Command("ActionSave")->isEnabled());
+    TypeText("r");
+    EXPECT_TRUE(grid->viewport()->isAncestorOf(Focused()));  // the cell editor is open
+    EXPECT_TRUE(form->Command("ActionSave")->isEnabled());
+}
+
 TEST_F(LearningGridEditingTest, ExchangingSidesAndEditingAComment) {
     OpenAndEnterCardList(Db().theme("Words").card("w", {"go#walk", "gehen", "run", "laufen"}));
     Key(cards, Qt::Key_F2, Qt::ControlModifier);
@@ -240,6 +250,80 @@ TEST_F(LearningGridEditingTest, TheLayoutFollowsTheColumn) {
     EXPECT_EQ(platform::KeyboardLayout::Requested(), platform::kUsLayout);
     Press(Qt::Key_Tab);
     EXPECT_EQ(platform::KeyboardLayout::Requested(), platform::kRussianLayout);
+}
+
+// A card trained as a whole is edited one text a row, opening with the first text the card
+// dialog gave; the keyboard stays as the dialog left it (the layout of the card's old first
+// text), and F4 converts the cell typed in the wrong layout without moving it.
+TEST_F(LearningGridEditingTest, ACardTrainedAsAWholeIsEditedInOneColumn) {
+    for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
+        std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name,
+                                   folder / name);
+    OpenAndEnterCardList(Db().theme("Phrases", {.runOrder = "1"}).card("w", {"a", "1", "b", "2"}));
+    form->AskCardHeadword = [this](const std::string&, const std::string& initial) {
+        form->cardDialogFirstText = "ghbdtn";
+        return std::optional<std::string>(initial);
+    };
+    platform::KeyboardLayout::Forget();
+    Key(cards, Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    EXPECT_TRUE(grid->isColumnHidden(1));
+    const std::vector<std::string> firsts = {"ghbdtn", "b", "1", "2", ""};
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(Cell(r, 0), firsts[r]);
+        EXPECT_EQ(Cell(r, 1), "");
+    }
+    EXPECT_EQ(platform::KeyboardLayout::Requested(), platform::kUsLayout);
+    // Only the dialog changed the card: leaving still asks.
+    dialogs.answers.push_back(Answer::Closed);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    ASSERT_TRUE(grid->Editing());
+    grid->setCurrentCell(0, 0);
+    Press(Qt::Key_F4);
+    EXPECT_EQ(Cell(0, 0), Cp1251("привет"));
+    EXPECT_EQ(grid->currentColumn(), 0);
+    EXPECT_EQ(platform::KeyboardLayout::Requested(), platform::kRussianLayout);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    Press(Qt::Key_F4, Qt::ControlModifier);  // no sides to exchange
+    EXPECT_EQ(Cell(1, 0), "b");
+    EXPECT_EQ(platform::KeyboardLayout::Requested(), platform::kRussianLayout);
+    dialogs.answers.push_back(Answer::Yes);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_EQ(CardRows(0),
+              (std::vector<CardRow>{{Cp1251("привет"), ""}, {"b", ""}, {"1", ""}, {"2", ""}}));
+}
+
+// Ctrl+Z types Є є Ї ї, the delete character (dropped by the cell), the numero sign (which a
+// cell takes as "#") and the section sign, into an open cell or into the grid, which opens one.
+// Selecting a cell of another row while a cell is open keeps what was typed and stays on the
+// chosen cell.
+TEST_F(LearningGridEditingTest, SelectingAnotherCellWhileTypingStaysOnIt) {
+    OpenAndEnterCardList(Db().theme("Empty", {.gridRows = "3"}).card("nothing"));
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Editing());
+    TypeText("dog");
+    grid->setCurrentCell(1, 1);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 1);
+    EXPECT_EQ(Cell(0, 0), "dog");
+}
+
+TEST_F(LearningGridEditingTest, CtrlZTypesTheExtraLetters) {
+    OpenAndEnterCardList(Db().theme("Empty", {.gridRows = "3"}).card("nothing"));
+    Key(cards, Qt::Key_Return);
+    ASSERT_TRUE(grid->Editing());
+    grid->setCurrentCell(1, 1);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Return);  // on to row 2, with its cell open
+    EXPECT_EQ(Cell(1, 1), "\xAA\xBA\xAF\xBF#\xA7");
+    TypeText("a");
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Cell(2, 0), "a\xAA\xBA\xAF\xBF#\xA7");
 }
 
 TEST_F(LearningGridEditingTest, ASpecialLetterClickedIsTypedIntoTheCell) {
