@@ -63,14 +63,19 @@ void LayOutOneColumn(EditorRows& rows, const std::optional<std::string>& firstTe
                                     [](const CardRow& row) { return row.first.empty(); });
     if (empty == rows.end()) return;
     const std::size_t from = static_cast<std::size_t>(empty - rows.begin());
-    std::vector<std::string> seconds;
-    for (std::size_t r = 0; r <= from; ++r) seconds.push_back(rows[r].second);
-    while (!seconds.empty() && seconds.back().empty()) seconds.pop_back();
-    const std::size_t needed =
-        std::min(from + seconds.size(), static_cast<std::size_t>(kMaxCardRows));
+    std::vector<std::string> column;  // column 0 from row `from` down
+    for (std::size_t r = 0; r <= from; ++r) column.push_back(rows[r].second);
+    // Texts below that row (a row without its first text in the middle of the card) follow,
+    // so that the layout never writes over a text or empties one away.
+    for (std::size_t r = from + 1; r < rows.size(); ++r)
+        for (std::string* text : {&rows[r].first, &rows[r].second})
+            if (!text->empty()) column.push_back(*text);
+    while (!column.empty() && column.back().empty()) column.pop_back();
+    const std::size_t needed = from + column.size();
+    if (needed > static_cast<std::size_t>(kMaxCardRows)) return;  // stays in two columns, whole
     if (rows.size() < needed) rows.resize(needed);
-    for (std::size_t j = 0; j < seconds.size() && from + j < rows.size(); ++j)
-        rows[from + j].first = seconds[j];
+    for (std::size_t r = from; r < rows.size(); ++r)
+        rows[r].first = r - from < column.size() ? column[r - from] : std::string();
     for (CardRow& row : rows) row.second.clear();
 }
 

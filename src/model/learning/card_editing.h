@@ -41,8 +41,9 @@ void ExchangeEditorSides(EditorRows& rows);
 bool EditedInOneColumn(bool wholeCardMode, int cardKind);
 // The rows laid out for the one-column editor: the first cell takes `firstText` when the card
 // dialog gave one; then, when some row has an empty first text, the second texts of the rows up
-// to that row follow each other from that row on, and the second column is emptied. The editor
-// grows (up to the most rows a card holds) rather than drop a text.
+// to that row follow each other from that row on, then any texts below it, and the second column
+// is emptied. The editor grows (up to the most rows a card holds) rather than drop a text; a
+// card whose texts would not fit in one column keeps its two columns.
 void LayOutOneColumn(EditorRows& rows, const std::optional<std::string>& firstText);
 
 // The keyboard a text was typed on: true when its first character is on a Latin key.

@@ -93,6 +93,11 @@ TEST(CardEditing, OneColumnLayoutListsEveryTextOnce) {
         {"dialog text left empty", {{"a", ""}}, 3, std::string(""), {"", "", ""}},
         {"editor grows", {{"a", "1"}, {"b", "2"}}, 3, std::nullopt, {"a", "b", "1", "2"}},
         {"full editor unchanged", {{"a", "1"}, {"b", "2"}}, 2, std::nullopt, {"a", "b"}},
+        {"a row without its first text in the middle",
+         {{"a", "1"}, {"", "2"}, {"c", "3"}},
+         5,
+         std::nullopt,
+         {"a", "1", "2", "c", "3"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
