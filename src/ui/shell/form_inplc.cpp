@@ -23,6 +23,7 @@
 #include "model/shell/settings.h"
 #include "ui/shell/choice_dialog.h"
 #include "ui/shell/colour_scheme.h"
+#include "ui/shell/form_inplc_formats.h"
 #include "ui/shell/place_dialog.h"
 #include "ui/shell/text_edge.h"
 
@@ -49,7 +50,6 @@ constexpr int kQuestionPointSize = 13;
 constexpr int kMemoPointSize = 12;  // Arial 16 px
 constexpr int kWarningHeaderColour = 14210559;
 constexpr int kAlarmHeaderColour = 128;
-constexpr qint64 kStickyClickMs = 700;
 constexpr int kInputLimit = 5000;
 constexpr int kSmallestMessageSize = 11;
 constexpr int kLargestMessageSize = 22;
@@ -57,15 +57,6 @@ constexpr int kCharactersPerPoint = 7;
 constexpr int kSpecialLetterCount = 16;
 constexpr int kPhoneticCharset = 0;
 
-const QString kPhoneticFont = QStringLiteral("PhoneticTM");
-const QString kTextFont = QStringLiteral("Arial");
-const QColor kRedColour(255, 0, 0);
-const QColor kPhoneticColour(0, 128, 0);
-
-// Character format properties that carry what the colours and fonts cannot say for sure.
-constexpr int kRedProperty = QTextFormat::UserProperty + 1;
-constexpr int kPhoneticProperty = QTextFormat::UserProperty + 2;
-constexpr int kCharsetProperty = QTextFormat::UserProperty + 3;  // a special letter's set
 
 QString Q(std::string_view bytes) {
     return FromBytes(bytes);
@@ -90,12 +81,6 @@ std::pair<std::string, int> WithLineBreaks(std::string_view text) {
     return {result, length};
 }
 
-void SetPhonetic(QTextCharFormat& format, bool phonetic, bool red) {
-    format.setProperty(kPhoneticProperty, phonetic);
-    format.setFontFamilies({phonetic ? kPhoneticFont : kTextFont});
-    format.setForeground(phonetic ? kPhoneticColour : red ? kRedColour : QColor(Qt::black));
-}
-
 QTextCharFormat FormatOf(const RichRun& run, int pointSize) {
     QTextCharFormat format;
     format.setFontPointSize(pointSize);
@@ -104,12 +89,6 @@ QTextCharFormat FormatOf(const RichRun& run, int pointSize) {
     format.setProperty(kRedProperty, run.red);
     SetPhonetic(format, run.phonetic, run.red);
     return format;
-}
-
-// True when position `pos` of the text lies after a "[" that no "]" has closed yet.
-bool InsideBrackets(const QString& text, int pos) {
-    auto before = QStringView(text).left(pos);
-    return before.lastIndexOf(u'[') > before.lastIndexOf(u']');
 }
 
 }  // namespace
@@ -710,125 +689,6 @@ bool TForm_InpLC::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-namespace {
-
-void SetStyle(QTextCharFormat& format, int style, bool on) {
-    switch (style) {
-        case 0:
-            format.setFontWeight(on ? QFont::Bold : QFont::Normal);
-            break;
-        case 1:
-            format.setFontItalic(on);
-            break;
-        default:
-            format.setProperty(kRedProperty, on);
-            format.setForeground(on ? kRedColour : QColor(Qt::black));
-    }
-}
-
-bool HasStyle(const QTextCharFormat& format, int style) {
-    switch (style) {
-        case 0:
-            return format.fontWeight() > QFont::Normal;
-        case 1:
-            return format.fontItalic();
-        default:
-            return format.boolProperty(kRedProperty);
-    }
-}
-
-// True when every character of the cursor's selection has the style.
-bool SelectionHas(const QTextCursor& selection, int style) {
-    QTextCursor probe(selection.document());
-    for (int pos = selection.selectionStart(); pos < selection.selectionEnd(); ++pos) {
-        probe.setPosition(pos + 1);
-        if (!HasStyle(probe.charFormat(), style)) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-void TForm_InpLC::StyleButtonClick(Style style) {
-    qint64 now = clock_();
-    bool second = lastStyleClick_[style] != 0 && now - lastStyleClick_[style] <= kStickyClickMs;
-    QTextCursor cursor = Memo1->textCursor();
-    if (second) {
-        lastStyleClick_[style] = 0;
-        sticky_[style] = true;
-        KeepStickyStyles();
-    } else {
-        lastStyleClick_[style] = now;
-        if (cursor.hasSelection()) {
-            QTextCharFormat change;
-            SetStyle(change, style, !SelectionHas(cursor, style));
-            cursor.mergeCharFormat(change);
-        }
-    }
-    ToolButtonNone->setChecked(
-        std::none_of(sticky_.begin(), sticky_.end(), [](bool s) { return s; }));
-    Memo1->setFocus();
-}
-
-void TForm_InpLC::ToolButtonNoneClick() {
-    sticky_ = {};
-    lastStyleClick_ = {};
-    QTextCharFormat plain;
-    for (int style = 0; style < kStyleCount; ++style) SetStyle(plain, style, false);
-    QTextCursor cursor = Memo1->textCursor();
-    if (cursor.hasSelection()) cursor.mergeCharFormat(plain);
-    Memo1->mergeCurrentCharFormat(plain);
-    ToolButtonNone->setChecked(true);
-    Memo1->setFocus();
-}
-
-void TForm_InpLC::KeepStickyStyles() {
-    static bool busy = false;
-    if (busy || mode_ != Mode::CardText) return;
-    busy = true;
-    QTextCharFormat current = Memo1->currentCharFormat();
-    QTextCharFormat change;
-    bool changed = false;
-    for (int style = 0; style < kStyleCount; ++style) {
-        if (sticky_[style] && !HasStyle(current, style)) {
-            SetStyle(change, style, true);
-            changed = true;
-        }
-    }
-    // Typing after a transcription leaves the phonetic font.
-    bool inside = InsideBrackets(Memo1->toPlainText(), Memo1->textCursor().position());
-    if (current.boolProperty(kPhoneticProperty) != inside) {
-        bool red = change.hasProperty(kRedProperty) ? change.boolProperty(kRedProperty)
-                                                    : current.boolProperty(kRedProperty);
-        SetPhonetic(change, inside, red);
-        changed = true;
-    }
-    if (changed && !Memo1->textCursor().hasSelection()) Memo1->mergeCurrentCharFormat(change);
-    busy = false;
-}
-
-void TForm_InpLC::ToolButtonUpClick() {
-    Memo1->textCursor().insertText(QStringLiteral("^"));
-    Memo1->setFocus();
-}
-
-void TForm_InpLC::ToolButtonUndoClick() {
-    Memo1->undo();
-    Memo1->setFocus();
-}
-
-void TForm_InpLC::SpecialLetterClick(int index) {
-    if (index >= static_cast<int>(letters_.letters.size())) return;
-    QTextCharFormat current = Memo1->currentCharFormat();
-    QTextCharFormat letter = current;
-    letter.setFontFamilies({Q(letters_.fontName)});
-    letter.setProperty(kCharsetProperty, letters_.charset);
-    Memo1->textCursor().insertText(
-        FromBytes(std::string_view(letters_.letters).substr(index, 1), letters_.charset), letter);
-    Memo1->setCurrentCharFormat(current);
-    Memo1->setFocus();
 }
 
 }  // namespace tamarel

@@ -7,7 +7,7 @@
 #include <QToolBar>
 
 #include "ui/database/notes_panel.h"
-#include "ui/learning/special_letter_panel.h"
+#include "ui/learning/extra_letter_panel.h"
 #include "ui/prompter/message_window.h"
 #include "ui/shell/form_tl.h"
 #include "ui/shell/text_edge.h"
@@ -114,7 +114,7 @@ void TFormTL::WireLearningGrid() {
         return ToBytes(WithoutAccessKey(Command("NM_Close")->text())).value_or("");
     };
     host.ShowSpecialLetters = [this](bool shown) {
-        FillSpecialLetterPanel(PanelSpec, state_.db.Theme(), shown);
+        FillExtraLetterPanel(PanelSpec, state_.db.Theme(), shown);
     };
     host.CellEditorOpened = [this] { Command("ActionSave")->setEnabled(true); };
     WatchSpecialLetterClicks(PanelSpec,

@@ -14,7 +14,7 @@ struct ThemeSettings;
 // Label i gets the theme's i-th special letter as caption and hint, in the letters' font and
 // character set, and shows only when the letter is not blank; the panel shows when the theme
 // defines special letters and `shown`.
-void FillSpecialLetterPanel(QWidget* panel, const ThemeSettings& theme, bool shown);
+void FillExtraLetterPanel(QWidget* panel, const ThemeSettings& theme, bool shown);
 
 // `typed` receives the letter (cp1251 byte) of a clicked label.
 void WatchSpecialLetterClicks(QWidget* panel, std::function<void(char letter)> typed);

@@ -1,4 +1,4 @@
-#include "ui/learning/special_letter_panel.h"
+#include "ui/learning/extra_letter_panel.h"
 
 #include <QEvent>
 #include <QFont>
@@ -40,7 +40,7 @@ class LetterClicks : public QObject {
 
 }  // namespace
 
-void FillSpecialLetterPanel(QWidget* panel, const ThemeSettings& theme, bool shown) {
+void FillExtraLetterPanel(QWidget* panel, const ThemeSettings& theme, bool shown) {
     const std::vector<char> letters = SpecialLetterLabels(theme);
     for (int i = 1; i <= kSpecialLetterLabels; ++i) {
         QLabel* label = LetterLabel(panel, i);
