@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,13 @@ protected:
     FixedClock clock{CivilDate{2026, 12, 12}};
     AppState state{clock, ProgramFilesIn(folder.path()), 1};
     ScriptedDialogs dialogs;
+
+    // Our three language files in the program folder, as an installed program has them.
+    void CopyLanguageFiles() {
+        for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
+            std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name,
+                                       folder / name);
+    }
 
     // Creates the window as the program does (the start-up runs) and shows it.
     std::unique_ptr<TFormTL> Start(std::vector<std::string> parameters = {}) {

@@ -41,8 +41,7 @@ class FormTLImportTest : public testing::FormTLFixture {
     std::vector<Shown> results;
 
     void SetUp() override {
-        for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
-            fs::copy_file(fs::path(TAMAREL_SOURCE_DATA_DIR) / name, folder / name);
+        CopyLanguageFiles();
         Settings saved;
         saved.greetingDuration = 0;
         saved.databasePath = "DBEngl.tl";

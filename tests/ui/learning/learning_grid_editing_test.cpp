@@ -120,9 +120,7 @@ TEST_F(LearningGridEditingTest, ANewCardTypedInTheGridIsKeptSavedAndReadAgain) {
 
 TEST_F(LearningGridEditingTest, DiscardingAnEditChangesNothing) {
     // The language file gives the Edit command its key F2.
-    for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
-        std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name,
-                                   folder / name);
+    CopyLanguageFiles();
     OpenAndEnterCardList(Db().theme("Words").card("walk", {"go", "gehen"}, "20.01.01", "4"));
     const std::string before = state.db.Lines().ToFileBytes();
     ASSERT_FALSE(state.db.UnsavedChanges());
@@ -208,9 +206,7 @@ TEST_F(LearningGridEditingTest, ExchangingSidesAndEditingAComment) {
 }
 
 TEST_F(LearningGridEditingTest, CtrlF3SwitchesTheAutomaticCommentsAndTheirCaption) {
-    for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
-        std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name,
-                                   folder / name);
+    CopyLanguageFiles();
     OpenAndEnterCardList(Db().theme("Words").card("w", {"go", "gehen"}));
     const bool before = state.settings.automaticComments;
     const QString caption = form->Command("NM_CtrlF3")->text();
@@ -256,9 +252,7 @@ TEST_F(LearningGridEditingTest, TheLayoutFollowsTheColumn) {
 // dialog gave; the keyboard stays as the dialog left it (the layout of the card's old first
 // text), and F4 converts the cell typed in the wrong layout without moving it.
 TEST_F(LearningGridEditingTest, ACardTrainedAsAWholeIsEditedInOneColumn) {
-    for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
-        std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name,
-                                   folder / name);
+    CopyLanguageFiles();
     OpenAndEnterCardList(Db().theme("Phrases", {.runOrder = "1"}).card("w", {"a", "1", "b", "2"}));
     form->AskCardHeadword = [this](const std::string&, const std::string& initial) {
         form->cardDialogFirstText = "ghbdtn";

@@ -264,9 +264,7 @@ TEST_F(LearningGridTest, WordLabelIsTallerInTrainingAndShorterOverATranscription
 }
 
 TEST_F(LearningGridTest, MenuShortcutsRestDuringTrainingAndComeBackAfter) {
-    for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
-        std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name,
-                                   folder.path() / name);
+    CopyLanguageFiles();
     OpenAndEnterCardList(Db().theme("Words").card("animals", {"dog", "Hund", "cat", "Katze"}));
     auto text = [this](int key) { return FromBytes(state.texts.Text(key)); };
     auto word = [this] { return form->LabelTopWord->Text(); };

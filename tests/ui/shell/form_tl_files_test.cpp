@@ -41,8 +41,7 @@ class FormTLFilesTest : public testing::FormTLFixture {
     std::unique_ptr<TFormTL> form;
 
     void SetUp() override {
-        for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
-            fs::copy_file(fs::path(TAMAREL_SOURCE_DATA_DIR) / name, folder / name);
+        CopyLanguageFiles();
         Settings saved;
         saved.greetingDuration = 0;
         saved.databasePath = "DBEngl.tl";

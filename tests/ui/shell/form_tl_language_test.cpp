@@ -21,8 +21,7 @@ using testing::Db;
 class FormTLLanguageTest : public testing::FormTLFixture {
 protected:
     void SetUp() override {
-        for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
-            std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name, folder / name);
+        CopyLanguageFiles();
         folder.Write("DBEngl.tl", Db().theme("A").card("a").fileBytes());
     }
 

@@ -298,9 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Months, FormTLNewsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTLTest, PagesThatCannotBeOpenedSayWhich) {
-    for (const char* name : {"TL1.lng", "TL2.lng", "TL3.lng"})
-        std::filesystem::copy_file(std::filesystem::path(TAMAREL_SOURCE_DATA_DIR) / name,
-                                   folder / name);
+    CopyLanguageFiles();
     folder.Write("DBEngl.tl", Db().theme("A").fileBytes());
     Settings saved;
     saved.greetingDuration = 0;
