@@ -89,7 +89,10 @@ class Merger {
             target = Open(found->second);
             if (options_.themeSettings) TakeSettings(*target, theme);
         }
-        for (const ExchangeCard& card : theme.cards) MergeCard(*target, theme, card, result);
+        for (const ExchangeCard& card : theme.cards) {
+            MergeCard(*target, theme, card, result);
+            if (options_.cardMerged) options_.cardMerged();
+        }
         changed_ = changed_ || result.added || result.Imported() > 0 ||
                    (found != byName_.end() && options_.themeSettings);
         return result;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ struct ImportOptions {
     CivilDate today;
     // Reads KVTML files; without it they are refused as unreadable.
     XmlReader xml = nullptr;
+    // Called after every card of the file is merged (the progress title counts them).
+    std::function<void()> cardMerged;
 };
 
 // Language texts 483, 484 and 485 frame the file, line number and expected tag of a line that

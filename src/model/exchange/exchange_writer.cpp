@@ -79,6 +79,7 @@ void AppendTheme(const Database& db, long themeLine, const std::vector<long>& ca
         if (filter && written == 0) AppendThemeHeader(db, themeLine, options, out);
         AppendCard(db, card, options, out);
         ++written;
+        if (options.cardWritten) options.cardWritten();
     }
     if (written == 0) return;
     result.cards += written;

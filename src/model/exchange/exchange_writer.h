@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ struct ExportOptions {
     CivilDate today;        // the export date written with `freeze`
     std::vector<int> rows;  // SelectedThemes, SelectedCards
     CivilDate since;        // RepeatedSince
+    // Called after every card written (the progress title counts them).
+    std::function<void()> cardWritten;
 };
 
 // A theme that had cards written, for the export protocol.

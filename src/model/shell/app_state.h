@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "model/database/database.h"
 #include "model/language/language_texts.h"
@@ -37,6 +38,8 @@ struct AppState {
     // Dated copies of the database in its backups folder (dated_backups.h). On unless switched
     // off in the settings dialog; kept in the file of ExtraSettings (extra_settings.h).
     bool datedBackups = true;
+    // The theme print's viewer program (ExtraSettings::printViewer).
+    std::string printViewer;
 };
 
 }  // namespace tamarel

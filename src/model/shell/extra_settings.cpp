@@ -7,6 +7,7 @@ namespace tamarel {
 namespace {
 
 constexpr std::string_view kDatedBackupsName = "DatedBackups";
+constexpr std::string_view kPrintViewerName = "PrintViewer";
 constexpr std::size_t kLongestFile = 4096;  // a bigger file is not ours
 
 std::string_view TrimmedLine(std::string_view line) {
@@ -36,6 +37,8 @@ ExtraSettings ReadExtraSettings(std::string_view bytes, const ExtraSettings& cur
         const std::string_view value = TrimmedLine(line.substr(equals + 1));
         if (name == kDatedBackupsName && (value == "0" || value == "1"))
             extra.datedBackups = value == "1";
+        else if (name == kPrintViewerName)
+            extra.printViewer = std::string(value);
     }
     return extra;
 }
@@ -43,6 +46,9 @@ ExtraSettings ReadExtraSettings(std::string_view bytes, const ExtraSettings& cur
 std::string WriteExtraSettings(const ExtraSettings& extra) {
     std::string bytes = "# Tamarel: options beside the settings file\n";
     bytes += std::string(kDatedBackupsName) + "=" + (extra.datedBackups ? "1" : "0") + "\n";
+    // A line break would end the value early; the dialog's line edit never gives one.
+    std::string viewer = extra.printViewer.substr(0, extra.printViewer.find_first_of("\r\n"));
+    bytes += std::string(kPrintViewerName) + "=" + viewer + "\n";
     return bytes;
 }
 

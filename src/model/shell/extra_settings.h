@@ -12,6 +12,9 @@ namespace tamarel {
 struct ExtraSettings {
     // Dated copies of the database in its backups folder (dated_backups.h).
     bool datedBackups = true;
+    // The viewer program of the theme print, as typed (cp1251); empty: the desktop opens the
+    // report.
+    std::string printViewer;
 
     friend bool operator==(const ExtraSettings&, const ExtraSettings&) = default;
 };

@@ -31,6 +31,8 @@ constexpr int kOnUpdateText = 598;
 constexpr int kCancelText = 200;
 constexpr int kFilterText = 690;
 constexpr int kSaveDialogTitle = 692;
+constexpr int kViewerLabelText = 22;
+constexpr int kPrintAtOnceText = 23;
 
 QString Caption(const LanguageTexts& texts, int key) {
     return FromBytes(texts.Text(key));
@@ -40,11 +42,13 @@ QString Caption(const LanguageTexts& texts, int key) {
 
 TFormExport::TFormExport(const LanguageTexts& texts, const QString& fileName, bool selection,
                          bool themes, CivilDate today, QWidget* parent)
-    : QDialog(parent), today_(today) {
+    : QDialog(parent), texts_(texts), today_(today) {
     setObjectName(QStringLiteral("FormExport"));
     setWindowTitle(Caption(texts, kTitleText));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(Caption(texts, kFileLabelText), this));
+    Label1 = new QLabel(Caption(texts, kFileLabelText), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(Label1);
     auto* fileRow = new QHBoxLayout;
     EditFileName = new QLineEdit(fileName, this);
     EditFileName->setObjectName(QStringLiteral("EditFileName"));
@@ -111,16 +115,38 @@ TFormExport::TFormExport(const LanguageTexts& texts, const QString& fileName, bo
         accept();
     });
     connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ButtonDialog, &QPushButton::clicked, this, [this, &texts] {
-        QFileDialog dialog(this, Caption(texts, kSaveDialogTitle));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
+    connect(ButtonDialog, &QPushButton::clicked, this, &TFormExport::ChooseFile);
+}
+
+void TFormExport::UsePrintMode(const QString& title, const QString& viewer, bool printAtOnce) {
+    printMode_ = true;
+    setWindowTitle(title);
+    Label1->setText(Caption(texts_, kViewerLabelText));
+    CheckBoxFreeze->setText(Caption(texts_, kPrintAtOnceText));
+    CheckBoxOnupdate->setChecked(false);
+    CheckBoxOnupdate->hide();
+    EditFileName->setText(viewer);
+    CheckBoxFreeze->setChecked(printAtOnce);
+}
+
+void TFormExport::ChooseFile() {
+    QFileDialog dialog(this, printMode_ ? windowTitle() : Caption(texts_, kSaveDialogTitle));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (printMode_) {
+        // A viewer program, not a file to write.
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("tls"));
-        const QStringList filters = NameFiltersOf(texts.Text(kFilterText));
+        const QStringList filters = NameFiltersOf(texts_.Text(kFilterText));
         if (!filters.isEmpty()) dialog.setNameFilters(filters);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            EditFileName->setText(dialog.selectedFiles().front());
-    });
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString chosen = dialog.selectedFiles().front();
+    // The viewer command is split at blanks like a command line.
+    if (printMode_ && chosen.contains(u' ')) chosen = u'"' + chosen + u'"';
+    EditFileName->setText(chosen);
 }
 
 void TFormExport::MaskEdit1Exit() {

@@ -1,6 +1,9 @@
 // FormExport: the export dialog. It asks for the exchange file, what to export (all themes, the
 // current theme, the current card, the selected themes or cards, the cards repeated since a
 // date) and the freeze and on-update options; the main window does the export.
+//
+// The theme print borrows it: in print mode the file field holds the viewer program and the
+// freeze box means "print at once".
 #pragma once
 
 #include <QDialog>
@@ -9,6 +12,7 @@
 #include "model/database/dates.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -37,6 +41,12 @@ class TFormExport : public QDialog {
 
     ExportChoice Choice() const;
 
+    // Print mode: the captions of the file field and the freeze box become those of the viewer
+    // program and of printing at once, the title `title`, the on-update box is hidden, and the
+    // "..." button chooses a program. `viewer` and `printAtOnce` fill the two fields.
+    void UsePrintMode(const QString& title, const QString& viewer, bool printAtOnce);
+
+    QLabel* Label1 = nullptr;
     QLineEdit* EditFileName = nullptr;
     QPushButton* ButtonDialog = nullptr;
     QRadioButton* RadioButtonExp1 = nullptr;
@@ -54,7 +64,11 @@ class TFormExport : public QDialog {
     void MaskEdit1Exit();
 
   private:
+    void ChooseFile();
+
+    const LanguageTexts& texts_;
     CivilDate today_;
+    bool printMode_ = false;
 };
 
 }  // namespace tamarel

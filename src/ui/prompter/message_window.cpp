@@ -120,7 +120,10 @@ void MessageWindow::BeginProgress() {
 
 void MessageWindow::StepProgress() {
     progress_.Step();
-    if (window_) window_->setWindowTitle(FromBytes(progress_.Text()));
+    // Every card counts; the title, a round trip to the window system, follows every hundredth.
+    constexpr int kTitleEvery = 100;
+    if (window_ && (progress_.Number() == 1 || progress_.Number() % kTitleEvery == 0))
+        window_->setWindowTitle(FromBytes(progress_.Text()));
 }
 
 void MessageWindow::Closed() {

@@ -15,10 +15,13 @@ namespace platform {
 class ReportLauncher;
 }
 
+// Every print command writes its data here, in the current folder.
+inline constexpr char kReportDataFile[] = "TLdat.tmp";
+
 struct PrintReportRequest {
     std::filesystem::path workFolder;     // the current directory: the data file and "TLrep.rtf"
     std::filesystem::path programFolder;  // where template and font names are looked up
-    std::string dataFile = "TLdat.tmp";   // relative names are in workFolder
+    std::string dataFile = kReportDataFile;  // relative names are in workFolder
     std::string templateName;             // cp1251, as the command names it ("tlpic.rtf")
     std::string viewerCommand;            // cp1251; empty: print or open
     bool print = false;                   // print at once (when there is no viewer command)

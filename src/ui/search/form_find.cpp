@@ -60,7 +60,6 @@ constexpr int kFilterTitle = 185;
 constexpr int kThemeTitle = 186;
 constexpr int kCannotCreateDataText = 188;
 constexpr std::size_t kTitleLength = 20;
-constexpr char kReportDataFile[] = "TLdat.tmp";
 constexpr char kSearchTemplate[] = "TLpic.rtf";
 constexpr char kMessageSound = '2';
 constexpr char kWarningSound = '3';

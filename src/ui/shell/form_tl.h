@@ -50,6 +50,10 @@ class QWidget;
 
 namespace tamarel {
 
+namespace platform {
+class ReportLauncher;
+}
+
 class InputLockFilter;
 class MessageWindow;
 class NotesPanel;
@@ -150,8 +154,15 @@ public:
     // The export dialog (FormExport): `selection` when a list has several rows selected,
     // `themes` when that list is the theme list; nothing when cancelled.
     std::function<std::optional<ExportChoice>(bool selection, bool themes)> AskExportChoice =
-        [this](bool selection, bool themes) { return RunExportDialog(selection, themes); };
+        [this](bool selection, bool themes) { return RunExportDialog(selection, themes, false); };
     void ActionExportExecute();
+    // The theme print: the export dialog in print mode, then the report "tlpic.rtf" of the
+    // chosen cards through the viewer program, the printer or the desktop.
+    std::function<std::optional<ExportChoice>(bool selection, bool themes)> AskPrintChoice =
+        [this](bool selection, bool themes) { return RunExportDialog(selection, themes, true); };
+    void nmPrintClick();
+    // Where print commands hand their reports; tests put theirs here.
+    platform::ReportLauncher* reportLauncher = nullptr;
 
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;
@@ -351,7 +362,7 @@ private:
 
     // form_tl_exchange.cpp
     QString RunExchangeFileDialog();
-    std::optional<ExportChoice> RunExportDialog(bool selection, bool themes);
+    std::optional<ExportChoice> RunExportDialog(bool selection, bool themes, bool print);
     void RunResultsWindow(const std::string& title, const std::vector<std::string>& report,
                           const std::filesystem::path& protocol);
     // Imports `file` and ends with the results window (language texts 750-752).
@@ -363,6 +374,10 @@ private:
     // The update file (database path with "uf" in place of its last two characters), when the
     // start-up is done and a list has the focus.
     void CheckPendingUpdateFile();
+    // The keyboard layout when an exchange begins; after its results window the Latin layout
+    // comes back unless it was the Russian one.
+    void NoteExchangeLayout();
+    void RestoreExchangeLayout();
 
     // Steps whose windows come later; each does nothing yet.
     bool LoadDemonstrationScript() { return false; }
@@ -397,6 +412,7 @@ private:
     bool editingUnlocked_ = false;    // the password was given, or the settings dialog confirmed
     bool importTakeOver_ = false;     // the import's "take over" box as left last time
     QString exportFileName_ = QStringLiteral("DB.tls");  // the export dialog's file, as last typed
+    std::string exchangeLayout_;      // see NoteExchangeLayout
     bool protocolChecked_ = false;    // the results window's protocol box while the program runs
 };
 

@@ -127,7 +127,7 @@ void TFormTL::BuildCommands() {
         {"NM_ClearAllClick", {"NM_ClearAll"}, &TFormTL::NM_ClearAllClick},
         {"ActionExport", {"nmExport", "ToolButton_Exp"}, &TFormTL::ActionExportExecute},
         {"ActionImport", {"nmImport", "ToolButton_Imp"}, &TFormTL::ActionImportExecute},
-        {"nmPrintClick", {"nmPrint", "ToolButton_Prn"}, kNotBuiltYet},
+        {"nmPrintClick", {"nmPrint", "ToolButton_Prn"}, &TFormTL::nmPrintClick},
         {"mn_PodkPrintClick", {"mn_PodkPrint", "pp2_Print"}, kNotBuiltYet},
         {"ActionSave", {"nmCtrlS", "ToolButton_Save"}, &TFormTL::ActionSaveExecute},
         {"nmDBSaveClick", {"nmDBSave"}, &TFormTL::nmDBSaveClick},

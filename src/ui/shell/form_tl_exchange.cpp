@@ -1,14 +1,19 @@
 // Export and import of the main window: the import command, the update file beside the
-// database, the starter exchange file of the first start, and the results window.
+// database, the starter exchange file of the first start, and the results window; and the
+// theme print, which borrows the export dialog.
 #include <QFileDialog>
 
 #include "model/exchange/exchange_results.h"
 #include "model/exchange/exchange_writer.h"
+#include "model/reports/theme_report.h"
 #include "model/shell/database_files.h"
 #include "model/shell/user_dialogs.h"
+#include "platform/keyboard_layout.h"
+#include "platform/report_launcher.h"
 #include "platform/xml_reader.h"
 #include "ui/exchange/form_exres.h"
 #include "ui/prompter/message_window.h"
+#include "ui/reports/print_report.h"
 #include "ui/shell/file_dialog_filters.h"
 #include "ui/shell/form_tl.h"
 #include "ui/shell/text_edge.h"
@@ -28,6 +33,22 @@ constexpr int kExportResultsHead = 754;
 constexpr int kExportedTotal = 756;
 constexpr int kFileExistsCaption = 481;
 constexpr int kFileExistsQuestion = 482;
+constexpr int kPrintCaption = 585;
+constexpr int kCannotCreateDataText = 188;
+constexpr int kColumn0Title = 182;
+constexpr int kColumn1Title = 183;
+constexpr int kThemeTitle = 186;
+// The remembered print mode: 1 the viewer or the desktop, 2 straight to the printer.
+constexpr int kPrintToViewer = 1;
+constexpr int kPrintAtOnce = 2;
+constexpr char kThemeTemplate[] = "tlpic.rtf";
+
+// The rows selected in the two lists when the export dialog opens.
+struct ListSelection {
+    std::pair<int, int> themeRows, cardRows;
+    bool Themes() const { return themeRows.second > themeRows.first; }
+    bool Any() const { return Themes() || cardRows.second > cardRows.first; }
+};
 
 ExportScope ScopeOf(int mode, bool themes) {
     switch (mode) {
@@ -42,6 +63,17 @@ ExportScope ScopeOf(int mode, bool themes) {
         default:
             return ExportScope::RepeatedSince;
     }
+}
+
+// The scope of the dialog's choice; fills the rows and the date of `options`.
+ExportScope ScopeOfChoice(const ExportChoice& choice, const ListSelection& selection,
+                          ExportOptions& options) {
+    options.since = choice.since;
+    if (choice.mode == 4) {
+        const auto [first, last] = selection.Themes() ? selection.themeRows : selection.cardRows;
+        for (int row = first; row <= last; ++row) options.rows.push_back(row);
+    }
+    return ScopeOf(choice.mode, selection.Themes());
 }
 
 }  // namespace
@@ -69,21 +101,30 @@ void TFormTL::RunResultsWindow(const std::string& title, const std::vector<std::
     if (!window.ProtocolError().empty()) dialogs_.ShowError(window.ProtocolError());
 }
 
-std::optional<ExportChoice> TFormTL::RunExportDialog(bool selection, bool themes) {
+std::optional<ExportChoice> TFormTL::RunExportDialog(bool selection, bool themes, bool print) {
     TFormExport dialog(state_.texts, exportFileName_, selection, themes, state_.db.Today(), this);
+    if (print)
+        dialog.UsePrintMode(FromBytes(Text(kPrintCaption)), FromBytes(state_.printViewer),
+                            state_.settings.printOption == kPrintAtOnce);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Choice();
 }
 
+void TFormTL::NoteExchangeLayout() {
+    exchangeLayout_ = platform::KeyboardLayout::Requested();
+}
+
+void TFormTL::RestoreExchangeLayout() {
+    if (exchangeLayout_ != platform::kRussianLayout) platform::KeyboardLayout::SetLayout(true);
+}
+
 void TFormTL::ActionExportExecute() {
     if (!UnlockEditing()) return;
-    const auto [firstTheme, lastTheme] = DBGrid1->SelectedRows();
-    const auto [firstCard, lastCard] = DBGrid2->SelectedRows();
-    const bool themes = lastTheme > firstTheme;
-    const bool selection = themes || lastCard > firstCard;
+    NoteExchangeLayout();
+    const ListSelection selection{DBGrid1->SelectedRows(), DBGrid2->SelectedRows()};
     const int themeRow = state_.db.ThemeRow();
     const int cardRow = state_.db.CurrentCardRow();
-    std::optional<ExportChoice> choice = AskExportChoice(selection, themes);
+    std::optional<ExportChoice> choice = AskExportChoice(selection.Any(), selection.Themes());
     if (!choice || choice->fileName.isEmpty()) return;
     exportFileName_ = choice->fileName;
     const std::filesystem::path file =
@@ -99,13 +140,8 @@ void TFormTL::ActionExportExecute() {
     options.freeze = choice->freeze;
     options.onUpdate = choice->onUpdate;
     options.today = state_.db.Today();
-    options.since = choice->since;
-    const ExportScope scope = ScopeOf(choice->mode, themes);
-    const auto [first, last] =
-        themes ? std::pair(firstTheme, lastTheme) : std::pair(firstCard, lastCard);
-    if (choice->mode == 4) {
-        for (int row = first; row <= last; ++row) options.rows.push_back(row);
-    }
+    options.cardWritten = [this] { messages_->StepProgress(); };
+    const ExportScope scope = ScopeOfChoice(*choice, selection, options);
     messages_->BeginProgress();
     ExportResult result = WriteExchangeFile(file, state_.db, scope, options);
     messages_->HideWaitMessage();
@@ -125,10 +161,54 @@ void TFormTL::ActionExportExecute() {
         Text(kExportResultsTitle),
         ResultsLines(head, ExportProtocol(result), Text(kExportedTotal), result.cards),
         state_.databasePath.parent_path() / kExportProtocolFile);
+    RestoreExchangeLayout();
+}
+
+void TFormTL::nmPrintClick() {
+    if (!UnlockEditing()) return;
+    const ListSelection selection{DBGrid1->SelectedRows(), DBGrid2->SelectedRows()};
+    const std::optional<ExportChoice> choice = AskPrintChoice(selection.Any(), selection.Themes());
+    if (!choice) return;
+    state_.settings.printOption = choice->freeze ? kPrintAtOnce : kPrintToViewer;
+    state_.printViewer = ToBytes(choice->fileName).value_or(choice->fileName.toStdString());
+
+    std::error_code noFolder;
+    const std::filesystem::path workFolder = std::filesystem::current_path(noFolder);
+    ReportDataFile file;
+    if (noFolder || !file.Open(workFolder / kReportDataFile)) {
+        dialogs_.ShowError(Text(kCannotCreateDataText) + "|" + kReportDataFile);
+        return;
+    }
+    ThemeReportRequest report;
+    report.scope = ScopeOfChoice(*choice, selection, report.options);
+    report.columnSwap = state_.settings.columnSwap;
+    report.foreignCharset = state_.settings.wordCharset;
+    // The word-list template serves the search too; a theme print has no search text, so its
+    // filter line stays without a caption.
+    report.titles = {Text(kColumn0Title), Text(kColumn1Title), "", Text(kThemeTitle)};
+    dialogs_.ShowWaitMessage(true);
+    WriteThemeReportData(file, state_.db, report);
+    file.Close();
+
+    PrintReportRequest request;
+    request.workFolder = workFolder;
+    request.programFolder = state_.files.folder;
+    request.dataFile = kReportDataFile;
+    request.templateName = kThemeTemplate;
+    request.viewerCommand = state_.printViewer;
+    request.print = choice->freeze;
+    request.translationCharset = state_.db.Theme().nativeCharset;
+    request.foreignCharset = state_.db.Theme().wordCharset;
+    request.now = state_.clock.Now();
+    platform::ReportLauncher desktop;
+    PrintReport(
+        request, dialogs_, [this](int key) { return Text(key); },
+        reportLauncher ? *reportLauncher : desktop);
 }
 
 void TFormTL::ActionImportExecute() {
     if (!UnlockEditing()) return;
+    NoteExchangeLayout();
     const QString chosen = ChooseExchangeFile();
     ImportRequest initial{chosen.toLocal8Bit().toStdString(), importTakeOver_, true};
     std::optional<ImportRequest> request;
@@ -147,6 +227,7 @@ void TFormTL::ActionImportExecute() {
     options.themeSettings = request->takeOver;
     options.today = state_.db.Today();
     options.xml = &platform::ReadXmlTree;
+    options.cardMerged = [this] { messages_->StepProgress(); };
     ImportAndReport(std::filesystem::path(request->fileName), options, true);
 }
 
@@ -173,6 +254,7 @@ void TFormTL::ReportImport(const ImportRun& run, const std::filesystem::path& fi
                         ResultsLines(head, ImportProtocol(run.summary), Text(kImportedTotal),
                                      run.summary.CardsImported()),
                         state_.databasePath.parent_path() / kImportProtocolFile);
+    RestoreExchangeLayout();
 }
 
 void TFormTL::ImportFirstStartExchangeFile() {
@@ -189,6 +271,7 @@ void TFormTL::CheckPendingUpdateFile() {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(file, ignored)) return;
     SyncSecondaryTimer();
+    NoteExchangeLayout();
     DatabaseFileContext context = FileContext();
     const int themeRow = state_.db.ThemeRow();
     if (auto run = MergePendingUpdateFile(context, state_.db.Today()))

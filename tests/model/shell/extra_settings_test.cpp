@@ -41,10 +41,11 @@ TEST(ExtraSettings, ReadKeepsWhatItCannotRead) {
 TEST(ExtraSettings, RoundTripsThroughTheFile) {
     TempFolder folder;
     const fs::path settings = folder / "TLmain.tlp";
-    for (bool datedBackups : {false, true}) {
-        SCOPED_TRACE(datedBackups);
-        ASSERT_EQ(SaveExtraSettings(settings, {datedBackups}, false), "");
-        EXPECT_EQ(LoadExtraSettings(settings, {!datedBackups}).datedBackups, datedBackups);
+    const ExtraSettings cases[] = {{false, ""}, {true, "okular --unique \"a b\"=1"}};
+    for (const ExtraSettings& extra : cases) {
+        SCOPED_TRACE(extra.printViewer);
+        ASSERT_EQ(SaveExtraSettings(settings, extra, false), "");
+        EXPECT_EQ(LoadExtraSettings(settings, {!extra.datedBackups, "old viewer"}), extra);
     }
     EXPECT_EQ(LoadExtraSettings(folder / "none.tlp", {false}), ExtraSettings{false});
     fs::remove(folder / "TLmain.ini");

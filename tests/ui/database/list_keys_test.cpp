@@ -210,10 +210,10 @@ TEST_F(ListKeysTest, EditingKeysGoToTheEditingCommands) {
         c.list->setFocus();
         themeKeys.clear();
         cardKeys.clear();
-        // The settings dialog that Insert and F2 open in the theme list, and the search window
-        // that F7 opens, are closed at once.
+        // The settings dialog that Insert and F2 open in the theme list, the search window
+        // that F7 opens and the print dialog of Ctrl+P are closed at once.
         if ((c.list == themes && (c.key == Qt::Key_Insert || c.key == Qt::Key_F2)) ||
-            c.key == Qt::Key_F7) {
+            c.key == Qt::Key_F7 || c.key == Qt::Key_P) {
             QTimer::singleShot(0, [] {
                 if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                     dialog->reject();

@@ -9,6 +9,7 @@
 
 #include "model/shell/dated_backups.h"
 #include "model/shell/settings_file.h"
+#include "platform/keyboard_layout.h"
 #include "support/model/db_builder.h"
 #include "support/ui/form_tl_fixture.h"
 #include "support/ui/wait.h"
@@ -194,6 +195,31 @@ TEST_F(FormTLImportTest, ExportOfTwoSelectedThemesComesBackAfterOneIsDeleted) {
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(dialogs.questions[0].caption, Text(481));
     EXPECT_EQ(folder.Read("two.tls"), exported);
+}
+
+TEST_F(FormTLImportTest, AnExchangeBringsTheLatinLayoutBackUnlessItBeganInRussian) {
+    StartForm();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->AskExportChoice = [](bool, bool) {
+        ExportChoice choice;
+        choice.fileName = QStringLiteral("out");
+        choice.mode = 1;
+        return std::optional<ExportChoice>(choice);
+    };
+    dialogs.answers.assign(4, Answer::Yes);  // the file exists from the second export on
+    struct Case {
+        bool russianAtStart;
+        const char* after;
+    };
+    for (const Case& c : {Case{false, platform::kUsLayout}, Case{true, platform::kRussianLayout}}) {
+        SCOPED_TRACE(c.russianAtStart);
+        platform::KeyboardLayout::Forget();
+        if (c.russianAtStart) platform::KeyboardLayout::SetLayout(false);
+        form->Command("ActionExport")->trigger();
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(platform::KeyboardLayout::Requested(), c.after);
+    }
+    platform::KeyboardLayout::Forget();
 }
 
 }  // namespace

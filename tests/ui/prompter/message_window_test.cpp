@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "model/prompter/heartbeat.h"
+#include "model/prompter/message_layout.h"
 #include "model/shell/settings.h"
 #include "model/shell/settings_file.h"
 #include "support/model/db_builder.h"
@@ -96,9 +97,17 @@ TEST_F(MessageWindowTest, AKeyInAListClosesAVisibleWindowAndDoesNothingElse) {
 
 TEST_F(MessageWindowTest, ProgressTitleCountsTheCards) {
     messages.BeginProgress();
-    for (int card = 0; card < 3; ++card) messages.StepProgress();
-    EXPECT_EQ(messages.Window()->windowTitle(),
-              QString::fromStdString(std::string(texts.Text(480)).substr(0, 20) + "123"));
+    // Every card counts; the title shows the first card and then every hundredth.
+    ProgressTitle counted;
+    counted.Begin(std::string(texts.Text(480)));
+    std::string shown;
+    for (int card = 1; card <= 250; ++card) {
+        messages.StepProgress();
+        counted.Step();
+        if (card == 1 || card % 100 == 0) shown = counted.Text();
+        if (card == 3) EXPECT_EQ(shown, std::string(texts.Text(480)).substr(0, 20) + "1");
+        ASSERT_EQ(messages.Window()->windowTitle().toStdString(), shown) << card;
+    }
     messages.HideWaitMessage();
 }
 

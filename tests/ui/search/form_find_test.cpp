@@ -19,9 +19,9 @@
 #include <QTimer>
 
 #include "model/language/cp1251_literal.h"
-#include "platform/report_launcher.h"
 #include "support/model/db_builder.h"
 #include "support/ui/form_tl_fixture.h"
+#include "support/ui/recording_launcher.h"
 #include "support/ui/wait.h"
 #include "ui/learning/marked_text_delegate.h"
 #include "ui/shell/form_tl.h"
@@ -31,6 +31,7 @@ namespace {
 
 using testing::Cp1251;
 using testing::Db;
+using testing::RecordingLauncher;
 
 class FormFindTest : public testing::FormTLFixture {
   protected:
@@ -233,22 +234,6 @@ TEST_F(FormFindTest, RowHeightFollowsTheSpinEdit) {
     }
 }
 
-// Takes the report instead of the desktop, or fails as a desktop without an RTF program does.
-class RecordingLauncher : public platform::ReportLauncher {
-  public:
-    explicit RecordingLauncher(bool opens) : opens_(opens) {}
-    platform::LaunchOutcome Open(const std::filesystem::path& report) override {
-        opened.push_back(report);
-        if (opens_) return {};
-        return {false, QStringLiteral("No program on this desktop opens RTF files.")};
-    }
-    bool InstallFontForViewers(const std::filesystem::path&) override { return true; }
-    std::vector<std::filesystem::path> opened;
-
-  private:
-    bool opens_;
-};
-
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -284,7 +269,7 @@ TEST_F(FormFindTest, PrintingWritesTheHitsIntoTheSearchReport) {
         EXPECT_TRUE(std::filesystem::exists(folder / "TLdat.tmp"));
         const std::string report = ReadFile(folder / "TLrep.rtf");
         const auto expected =
-            std::filesystem::path(__FILE__).parent_path() / "search_report_expected.rtf";
+            std::filesystem::path(TAMAREL_TESTS_DIR) / "ui/search/search_report_expected.rtf";
         EXPECT_EQ(report, ReadFile(expected));
         if (opens) {
             EXPECT_TRUE(dialogs.messages.empty());
