@@ -23,13 +23,14 @@
 namespace tamarel {
 namespace {
 
-
 std::filesystem::path Temporary(const char* name) {
     return std::filesystem::temp_directory_path() /
            ("tamarel-bench-" + std::to_string(::getpid()) + "-" + name);
 }
 
-const std::string& DatabaseBytes() { return bench::GeneratedDatabaseBytes(); }
+const std::string& DatabaseBytes() {
+    return bench::GeneratedDatabaseBytes();
+}
 
 // The same bytes read back and written out again, line by line.
 void BM_Baseline_ReadAndWriteTheLines(benchmark::State& state) {
@@ -74,9 +75,27 @@ void BM_ImportIntoAnEmptyDatabase(benchmark::State& state) {
     std::filesystem::remove(Temporary("imported.tl"));
 }
 
+// The import's two steps on their own, to tell where its time goes.
+void BM_ImportStep_Parse(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ParseExchange(DatabaseBytes()).themes.size());
+}
+
+void BM_ImportStep_Merge(benchmark::State& state) {
+    FixedClock clock(CivilDate{2026, 12, 12});
+    const ExchangeFile file = ParseExchange(DatabaseBytes());
+    ImportOptions options;
+    options.today = clock.Today();
+    for (auto _ : state) {
+        Database db(clock);
+        benchmark::DoNotOptimize(MergeExchange(db, file, options).CardsImported());
+    }
+}
+
 BENCHMARK(BM_Baseline_ReadAndWriteTheLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportAllThemes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportStep_Parse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportStep_Merge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tamarel

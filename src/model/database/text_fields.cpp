@@ -54,6 +54,12 @@ BracketSplit TakeBrackets(std::string_view text) {
     return result;
 }
 
+std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i] == '\r' || text[i] == '\n') return i;
+    return std::string_view::npos;
+}
+
 std::string WithoutLineBreaks(std::string_view text) {
     std::string line(text);
     for (char& c : line)

@@ -39,15 +39,28 @@ struct NameHash {
 template <typename Value>
 using NameMap = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
 
+// A card of an opened theme: its lines, or a card added from the file and not changed since,
+// which is written straight from the file's card when the lines are rebuilt (most cards of a
+// large import, which then cost no copy of their own).
+struct CardEntry {
+    std::vector<std::string> lines;  // headword first; empty while `added` stands for them
+    const ExchangeCard* added = nullptr;
+    std::string date;  // the added card's "Д:" value
+
+    std::string_view Headword() const {
+        return added ? std::string_view(added->headword)
+                     : std::string_view(lines[0]).substr(tags::kHeadword.size());
+    }
+};
+
 // A theme of the result taken apart, once the import touches it.
 struct OpenTheme {
-    std::vector<std::string> header;              // its lines before the first card
-    std::vector<std::vector<std::string>> cards;  // each card's lines, headword first
-    NameMap<std::size_t> byHeadword;              // first card of each key
+    std::vector<std::string> header;  // its lines before the first card
+    std::vector<CardEntry> cards;
+    NameMap<std::size_t> byHeadword;  // first card of each key
 
     void Index(std::size_t card) {
-        byHeadword.try_emplace(std::string(MatchKey(cards[card][0].substr(tags::kHeadword.size()))),
-                               card);
+        byHeadword.try_emplace(std::string(MatchKey(cards[card].Headword())), card);
     }
     long Find(std::string_view key) const {
         auto it = byHeadword.find(key);
@@ -109,8 +122,13 @@ class Merger {
                 continue;
             }
             for (const auto& line : slot.open->header) out.Append(line);
-            for (const auto& card : slot.open->cards)
-                for (const auto& line : card) out.Append(line);
+            for (const CardEntry& card : slot.open->cards) {
+                if (card.added) {
+                    AppendAddedCard(out, *card.added, card.date);
+                    continue;
+                }
+                for (const auto& line : card.lines) out.Append(line);
+            }
         }
         db_.ReplaceLines(std::move(out));
         db_.SetChangedSinceSafetyCopy(true);
@@ -127,13 +145,12 @@ class Merger {
         const BaseLines& lines = db_.Lines();
         for (long i = slot.begin; i < slot.end; ++i) {
             if (lines.StartsWith(i, tags::kHeadword)) {
-                theme.cards.emplace_back();
-                theme.cards.back().emplace_back(lines[i]);
+                theme.cards.emplace_back().lines.emplace_back(lines[i]);
                 theme.Index(theme.cards.size() - 1);
             } else if (theme.cards.empty()) {
                 theme.header.emplace_back(lines[i]);
             } else {
-                theme.cards.back().emplace_back(lines[i]);
+                theme.cards.back().lines.emplace_back(lines[i]);
             }
         }
         return slot.open.get();
@@ -179,6 +196,50 @@ class Merger {
         return rows;
     }
 
+    // The lines of a new card from the file.
+    static std::vector<std::string> NewCardLines(std::string_view headword, std::string_view date,
+                                                 const ExchangeCard& card) {
+        std::vector<std::string> lines;
+        lines.reserve(tags::kCardHead.size() + card.content.size());
+        lines.push_back(Tagged(tags::kHeadword, headword));
+        lines.push_back(Tagged(tags::kDate, date));
+        lines.push_back(Tagged(tags::kPassed, PassedValue(card.repetitions)));
+        lines.push_back(Tagged(tags::kErrors, ErrorsValue(card.errors)));
+        for (const auto& text : card.content) lines.push_back(StorableContentText(text));
+        return lines;
+    }
+
+    // The same lines appended without a vector of their own; a content line that is stored as
+    // it stands (the usual case) is not copied first.
+    void AppendAddedCard(BaseLines& out, const ExchangeCard& card, std::string_view date) {
+        auto tagged = [&](std::string_view tag, std::string_view value) {
+            buffer_.assign(tag).append(value);
+            out.Append(buffer_);
+        };
+        tagged(tags::kHeadword, card.headword);
+        tagged(tags::kDate, date);
+        tagged(tags::kPassed, PassedValue(card.repetitions));
+        tagged(tags::kErrors, ErrorsValue(card.errors));
+        for (const auto& text : card.content) {
+            if (IsStoredAsItStands(text))
+                out.Append(text);
+            else
+                out.Append(StorableContentText(text));
+        }
+    }
+
+    static bool IsStoredAsItStands(std::string_view text) {
+        return FindLineBreak(text) == std::string_view::npos &&
+               TrimBlanksRight(text).size() == text.size() && !(text.size() >= 2 && text[1] == ':');
+    }
+
+    // An added card about to change gets lines of its own.
+    static void TakeApart(CardEntry& card) {
+        if (!card.added) return;
+        card.lines = NewCardLines(card.added->headword, card.date, *card.added);
+        card.added = nullptr;
+    }
+
     // The index of the first content line: after the headword and its state lines.
     static std::size_t ContentStart(const std::vector<std::string>& lines) {
         std::size_t i = 1;
@@ -220,20 +281,21 @@ class Merger {
         } else {
             index = target.Find(MatchKey(headword));
         }
-        const std::string date = CardDate(theme, card);
+        std::string date = CardDate(theme, card);
         if (index < 0) {
-            std::vector<std::string>& lines = target.cards.emplace_back();
-            lines.reserve(tags::kCardHead.size() + card.content.size());
-            lines.push_back(Tagged(tags::kHeadword, headword));
-            lines.push_back(Tagged(tags::kDate, date));
-            lines.push_back(Tagged(tags::kPassed, PassedValue(card.repetitions)));
-            lines.push_back(Tagged(tags::kErrors, ErrorsValue(card.errors)));
-            for (const auto& text : card.content) lines.push_back(StorableContentText(text));
+            CardEntry& entry = target.cards.emplace_back();
+            if (rename) {
+                entry.lines = NewCardLines(headword, date, card);
+            } else {
+                entry.added = &card;
+                entry.date = std::move(date);
+            }
             target.Index(target.cards.size() - 1);
             ++result.cardsAdded;
             return;
         }
-        std::vector<std::string>& lines = target.cards[index];
+        TakeApart(target.cards[index]);
+        std::vector<std::string>& lines = target.cards[index].lines;
         bool updated = false;
         if (rename) {
             target.byHeadword.erase(std::string(MatchKey(lines[0].substr(tags::kHeadword.size()))));
@@ -255,6 +317,7 @@ class Merger {
 
     Database& db_;
     const ImportOptions& options_;
+    std::string buffer_;  // a line being built for the rebuilt lines
     std::vector<ThemeSlot> slots_;
     NameMap<std::size_t> byName_;
     long preambleEnd_ = 0;

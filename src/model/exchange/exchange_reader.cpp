@@ -23,7 +23,7 @@ class LineReader {
             current_.reset();
             return;
         }
-        std::size_t end = bytes_.find_first_of("\r\n", pos_);
+        std::size_t end = FindLineBreak(bytes_, pos_);
         if (end == std::string_view::npos) end = bytes_.size();
         std::string_view line = bytes_.substr(pos_, end - pos_);
         pos_ = end + 1;
