@@ -41,6 +41,7 @@ constexpr int kSetUpLabelLeft = 30;
 constexpr int kAskingCheckLeft = -100;  // out of sight, still taking the focus
 constexpr int kAskingLabelLeft = 17;
 constexpr int kLabelRightGap = 15;
+constexpr int kOptionLinePitch = 26;  // the theme option's line above the start option's
 
 constexpr int kRightText = 405;
 constexpr int kWrongText = 406;
@@ -141,7 +142,7 @@ void TFormTarget::BuildControls() {
     });
     Label2 = new QLabel(Panel2);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(kSetUpLabelLeft, below + 26, 360, 22);
+    Label2->setGeometry(kSetUpLabelLeft, below + kOptionLinePitch, 360, 22);
     Label2->installEventFilter(this);
 
     const int buttonsTop = below + 58;
@@ -266,7 +267,9 @@ bool TFormTarget::StartAfreshChecked() const {
 
 void TFormTarget::ShowSetUpFace() {
     HideFrame();
-    StringGrid1->SetSettings({});
+    MarkedTextSettings centred;
+    centred.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    StringGrid1->SetSettings(centred);
     QFont gridFont(QStringLiteral("Arial"), kAnswerFontSize);
     StringGrid1->setFont(gridFont);
     StringGrid1->SetText(Text(kWhatToTestText));
@@ -283,6 +286,8 @@ void TFormTarget::ShowSetUpFace() {
     if (mode_ == Mode::SetUpAgain) CheckBoxTheme->setEnabled(false);
     Label1->setText(FromBytes(Text(kThisThemeText)));
     Label1->setStyleSheet({});
+    Label1->setGeometry(kSetUpLabelLeft, Label2->y() - kOptionLinePitch, Label2->width(),
+                        Label2->height());
     Label1->setFrameStyle(QFrame::NoFrame);
     Label1->setEnabled(CheckBoxTheme->isEnabled());
     ButtonResults->setText(FromBytes(Text(kRightText)));
@@ -332,6 +337,7 @@ void TFormTarget::ShowAskingFace() {
     ButtonResults->setText(FromBytes(Text(kResultsHint)));
     Label1->setFrameStyle(QFrame::NoFrame);
     Label1->move(kAskingLabelLeft, Label1->y());
+    AnswerChecks[0]->setFocus();
 }
 
 void TFormTarget::ApplyStoredPlace() {

@@ -187,6 +187,27 @@ TEST_F(FormTargetTest, ATestOfTooFewRowsSaysSoAndComesBackToTheSetUp) {
     EXPECT_FALSE(std::filesystem::exists(folder / "DBEngl._0"));
 }
 
+TEST_F(FormTargetTest, WhenNoRowFitsAnyMoreTheLearnerIsAskedAndTheSetUpComesAgain) {
+    Begin(kSixRows);
+    folder.Write("DBEngl._0", "1 1#1#1\r\n");
+    state.settings.testSelection = {false, false, false, false, true, false};  // mark 5
+    steps.push_back(
+        [](TFormTarget& window) { QTest::mouseClick(window.ButtonResults, Qt::LeftButton); });
+    steps.push_back([this](TFormTarget& window) {
+        ASSERT_EQ(window.Session()->Current().question, 0);  // the only row of mark 5
+        QTest::mouseClick(window.AnswerLabels[WrongRow(window)], Qt::LeftButton);
+        ASSERT_EQ(dialogs.questions.size(), 1u);  // all rows? No
+        EXPECT_EQ(dialogs.questions[0].text, "All rows?");
+        EXPECT_EQ(window.CurrentMode(), TFormTarget::Mode::SetUpAgain);
+        EXPECT_TRUE(window.AnswerChecks[4]->isChecked());
+        // The verdict's label is the theme option's label again, in its place.
+        EXPECT_EQ(window.Label1->geometry(), window.Label2->geometry().translated(0, -26));
+        QTest::mouseClick(window.ButtonCancel, Qt::LeftButton);
+    });
+    RunTest();
+    EXPECT_EQ(ReadFile(folder / "DBEngl._0").substr(0, 9), "1 1#2#1\r\n");
+}
+
 TEST_F(FormTargetTest, DamagedStatisticsAreToldOnceAndRewrittenInOrder) {
     Begin(kSixRows);
     folder.Write("DBEngl._0", "1 3#4#2\r\n1 1#2#2\r\ngarbage\r\n1 5#1#0\r\n");
