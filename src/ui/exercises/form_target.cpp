@@ -390,7 +390,7 @@ void TFormTarget::ShowQuestion() {
 
 void TFormTarget::ShowVerdict(bool right) {
     Label1->setText(FromBytes(TestVerdictText(right, Text(kRightText), Text(kWrongText))));
-    Label1->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;")
+    Label1->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 12pt;")
                               .arg(ColourOfWindows(right ? kRightColour : kWrongColour).name()));
     Label1->adjustSize();
     Label1->show();

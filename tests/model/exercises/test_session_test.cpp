@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/database/base_lines.h"
 #include "model/shell/random.h"
 #include "support/model/scripted_dialogs.h"
 
@@ -86,6 +87,24 @@ TEST(TestSessionTest, FiveDifferentRowsWithExactlyOneRight) {
                       "Q" + std::to_string(q.question) + "/" + std::to_string(q.side));
         }
     }
+}
+
+TEST(TestSessionTest, RowsWithEqualTextsStillTestWithOneRightRow) {
+    // Five rows, all alike: the answers read the same, yet only the row asked is right.
+    const BaseLines lines = {"aa", "bb", "aa", "bb", "aa", "bb", "aa", "bb", "aa", "bb"};
+    CardTestTexts texts(lines);
+    std::vector<TestEntry> entries;
+    for (int i = 0; i < 5; ++i) entries.push_back({"1 " + std::to_string(2 * i + 1), 2 * i});
+    Random random(9);
+    TestSession session(entries, texts, random);
+    session.options = AllRows();
+    ASSERT_TRUE(session.ChooseQuestion());
+    for (int row = 0; row < kTestAnswerRows; ++row)
+        EXPECT_EQ(session.AnswerText(row), session.AnswerText(0));
+    const int right = session.Current().rightRow;
+    EXPECT_FALSE(session.Answer((right + 1) % kTestAnswerRows).right);
+    ASSERT_TRUE(session.ChooseQuestion());
+    EXPECT_TRUE(session.Answer(session.Current().rightRow).right);
 }
 
 TEST(TestSessionTest, TooFewRowsOrNoFittingRowEndInTheSetUp) {
