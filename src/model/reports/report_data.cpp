@@ -34,7 +34,8 @@ Cell ReadCell(std::string_view cell) {
     return result;
 }
 
-// Reports show texts plain: markup goes, "|" line breaks become the data file's line breaks.
+}  // namespace
+
 std::string PlainForReport(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -47,8 +48,6 @@ std::string PlainForReport(std::string_view text) {
     }
     return out;
 }
-
-}  // namespace
 
 bool ReportDataFile::Open(const std::filesystem::path& file) {
     out_.open(file, std::ios::binary | std::ios::trunc);

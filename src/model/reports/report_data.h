@@ -58,6 +58,9 @@ struct SearchReportHeader {
 // under ":NF:". In the native (Cyrillic) font a German "Straße" would print as "StraЯe".
 void WriteSearchReportHeader(ReportDataOut& out, const SearchReportHeader& header);
 
+// A text as a field value: markup goes, "|" line breaks become the data file's line breaks.
+std::string PlainForReport(std::string_view text);
+
 inline constexpr int kWordRecordWriteFailed = 11;
 
 struct WordRecordSettings {

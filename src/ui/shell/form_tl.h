@@ -11,6 +11,7 @@
 // form_tl_messages.cpp  the greeting, the wait message, the secondary timer and the title
 // form_tl_dictionary.cpp  the dictionary window and adding words to the dictionary
 // form_tl_exchange.cpp  export and import, the update file and the results window
+// form_tl_exercises_test.cpp  the multiple-choice test over the cards and over the dictionary
 #pragma once
 
 #include <filesystem>
@@ -55,6 +56,7 @@ class ReportLauncher;
 }
 
 class InputLockFilter;
+class TFormTarget;
 class MessageWindow;
 class NotesPanel;
 class TFormDct2;
@@ -65,6 +67,10 @@ struct CopyResult;
 struct CopyRequest;
 enum class QuestionMode;
 struct DatabaseFileContext;
+
+namespace platform {
+class ReportLauncher;
+}
 
 class TFormTL : public QMainWindow, private DatabaseViews {
     Q_OBJECT
@@ -163,6 +169,18 @@ public:
     void nmPrintClick();
     // Where print commands hand their reports; tests put theirs here.
     platform::ReportLauncher* reportLauncher = nullptr;
+
+    // ---- the multiple-choice test (form_tl_exercises_test.cpp) ----
+    // Shows the test window modally; tests drive it here instead. Empty: exec().
+    std::function<void(TFormTarget&)> ExecTestWindow;
+    // Where the test's reports go; the desktop's when null.
+    platform::ReportLauncher* testReportLauncher = nullptr;
+    void ActionCorrExecute();
+    // The test over dictionary lines `first` to `last` of a dictionary of `lineCount` lines
+    // (RunDictionaryTest in ui/exercises/test_run.h); the dictionary drill starts it.
+    void RunDictionaryStretchTest(const std::function<std::string_view(std::size_t)>& line,
+                                  std::size_t lineCount, std::size_t first, std::size_t last,
+                                  const std::filesystem::path& dictionaryFile);
 
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;

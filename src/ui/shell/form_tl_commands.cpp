@@ -102,7 +102,7 @@ void TFormTL::BuildCommands() {
         {"ActionBook", {"NM_Book", "ToolButton_book"}, kNotBuiltYet},
         {"NM_TextOClick", {"NM_TextO", "ToolButtonTextO"}, kNotBuiltYet},
         {"ActionOrder", {"NM_Order", "ToolButtonOrder"}, kNotBuiltYet},
-        {"ActionCorr", {"NM_Correct", "ToolButton_del"}, kNotBuiltYet},
+        {"ActionCorr", {"NM_Correct", "ToolButton_del"}, &TFormTL::ActionCorrExecute},
         {"ActionDct1", {"NM_Dct1", "ToolButtonDct1"}, kNotBuiltYet},
         {"ActionSpell", {"NM_Spell", "ToolButton_Spel"}, kNotBuiltYet},
         {"ActionCardRange", {"NM_CardRange", "pp_CardRange"}, kNotBuiltYet},
