@@ -193,6 +193,9 @@ TEXTS = {
     441: (None, "Автокомментарии включены", "Comments are now on", "Автокоментарі увімкнено"),
     442: (None, "Комментария нет", "No comment here", "Коментаря немає"),
     443: (None, "Комментарий", "Comment", "Коментар"),
+    # The feedback of an answer typed in the other keyboard layout, followed by the converted word.
+    444: (None, "Не та раскладка клавиатуры! Вы имели в виду:", "Wrong keyboard layout! You meant:",
+          "Не та розкладка клавіатури! Ви мали на увазі:"),
     450: (None, "Настройки темы", "Theme settings", "Налаштування теми"),
     451: (None, "Тема", "Theme", "Тема"),
     452: (None, "Новая", "New", "Нова"),
