@@ -193,6 +193,8 @@ TEXTS = {
     441: (None, "Автокомментарии включены", "Comments are now on", "Автокоментарі увімкнено"),
     442: (None, "Комментария нет", "No comment here", "Коментаря немає"),
     443: (None, "Комментарий", "Comment", "Коментар"),
+    444: (None, "Не та раскладка клавиатуры! Вы имели в виду:", "Wrong keyboard layout! You meant:",
+          "Не та розкладка клавіатури! Ви мали на увазі:"),
     450: (None, "Настройки темы", "Theme settings", "Налаштування теми"),
     451: (None, "Тема", "Theme", "Тема"),
     452: (None, "Новая", "New", "Нова"),
@@ -569,6 +571,12 @@ TEXTS = {
     939: (None, "Хранить датированные копии базы (папка backups рядом с ней)",
           "Keep dated copies of the database (backups folder beside it)",
           "Зберігати датовані копії бази (тека backups поруч із нею)"),
+    # The check-date diagram's caption line.
+    980: (None, "В теме нет карточек - диаграмма пуста.", "The theme has no cards: the diagram is empty.",
+          "У темі немає карток - діаграма порожня."),
+    981: (None, "Все карточки проверены в один день:", "All cards were checked on one day:",
+          "Усі картки перевірено в один день:"),
+    982: (None, "Карточек:", "Cards:", "Карток:"),
 }
 
 # Encouraging OK captions: the first block after ordinary messages (its first five) and right
