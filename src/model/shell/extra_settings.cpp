@@ -7,6 +7,7 @@ namespace tamarel {
 namespace {
 
 constexpr std::string_view kDatedBackupsName = "DatedBackups";
+constexpr std::string_view kWordOrderListHiddenName = "WordOrderListHidden";
 constexpr std::size_t kLongestFile = 4096;  // a bigger file is not ours
 
 std::string_view TrimmedLine(std::string_view line) {
@@ -36,6 +37,8 @@ ExtraSettings ReadExtraSettings(std::string_view bytes, const ExtraSettings& cur
         const std::string_view value = TrimmedLine(line.substr(equals + 1));
         if (name == kDatedBackupsName && (value == "0" || value == "1"))
             extra.datedBackups = value == "1";
+        if (name == kWordOrderListHiddenName && (value == "0" || value == "1"))
+            extra.wordOrderListHidden = value == "1";
     }
     return extra;
 }
@@ -43,6 +46,8 @@ ExtraSettings ReadExtraSettings(std::string_view bytes, const ExtraSettings& cur
 std::string WriteExtraSettings(const ExtraSettings& extra) {
     std::string bytes = "# Tamarel: options beside the settings file\n";
     bytes += std::string(kDatedBackupsName) + "=" + (extra.datedBackups ? "1" : "0") + "\n";
+    bytes += std::string(kWordOrderListHiddenName) + "=" + (extra.wordOrderListHidden ? "1" : "0") +
+             "\n";
     return bytes;
 }
 

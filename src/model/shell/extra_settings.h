@@ -12,6 +12,8 @@ namespace tamarel {
 struct ExtraSettings {
     // Dated copies of the database in its backups folder (dated_backups.h).
     bool datedBackups = true;
+    // The word-order window's word list hidden (the learner types the answer).
+    bool wordOrderListHidden = false;
 
     friend bool operator==(const ExtraSettings&, const ExtraSettings&) = default;
 };

@@ -86,8 +86,10 @@ void TFormTL::RunStartupSequence() {
     state_.settings = std::move(read.settings);
     state_.companion = std::move(read.companion);
     state_.settingsFile = read.settingsFile;
-    state_.datedBackups =
-        LoadExtraSettings(state_.settingsFile, {state_.datedBackups}).datedBackups;
+    const ExtraSettings extra =
+        LoadExtraSettings(state_.settingsFile, {state_.datedBackups, wordOrderListHidden_});
+    state_.datedBackups = extra.datedBackups;
+    wordOrderListHidden_ = extra.wordOrderListHidden;
     state_.settingsFileRead = read.settingsFileRead;
     state_.rememberedRowsApply = read.rememberedRowsApply;
     state_.databasePath = read.databasePath;
@@ -332,7 +334,8 @@ void TFormTL::WriteSettingsFile() {
     QDir::setCurrent(QString::fromStdString(state_.databasePath.parent_path().string()));
     SaveSettingsFiles(state_.settingsFile, state_.files.companion, s, state_.companion,
                       state_.clock.Today().month, state_.demoMode);
-    SaveExtraSettings(state_.settingsFile, {state_.datedBackups}, state_.demoMode);
+    SaveExtraSettings(state_.settingsFile, {state_.datedBackups, wordOrderListHidden_},
+                      state_.demoMode);
 }
 
 void TFormTL::WakeUp() {
