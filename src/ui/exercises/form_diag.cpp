@@ -38,6 +38,8 @@ constexpr int kGradientEndColour = 14941178;
 constexpr int kLineWidth = 3;
 constexpr int kViewLine = 1;
 constexpr int kViewBars = 2;
+constexpr double kMostTicks = 8;
+constexpr int kTickSteps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
 
 // Language texts.
 constexpr int kLineItem = 430;
@@ -205,7 +207,16 @@ void TFormDiag::ShowView() {
     const double highest = std::max({1.0, static_cast<double>(top), diagram_.average});
     auto* values = qobject_cast<QValueAxis*>(Chart1->chart()->axes(Qt::Vertical).value(0));
     if (values) {
-        values->setRange(0, highest * 1.1);
+        // Whole numbers of cards on at most about eight ticks.
+        int step = kTickSteps[0];
+        for (int candidate : kTickSteps) {
+            step = candidate;
+            if (highest / step <= kMostTicks) break;
+        }
+        values->setTickType(QValueAxis::TicksDynamic);
+        values->setTickAnchor(0);
+        values->setTickInterval(step);
+        values->setRange(0, (static_cast<int>(highest) / step + 1) * step);
         values->setTitleText(Text(line ? kLineAxisTitle : kBarsAxisTitle));
     }
     bbOK->setFocus();
