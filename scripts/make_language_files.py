@@ -581,6 +581,12 @@ TEXTS = {
     939: (None, "Хранить датированные копии базы (папка backups рядом с ней)",
           "Keep dated copies of the database (backups folder beside it)",
           "Зберігати датовані копії бази (тека backups поруч із нею)"),
+    # The check-date diagram's caption line.
+    980: (None, "В теме нет карточек - диаграмма пуста.", "The theme has no cards: the diagram is empty.",
+          "У темі немає карток - діаграма порожня."),
+    981: (None, "Все карточки проверены в один день:", "All cards were checked on one day:",
+          "Усі картки перевірено в один день:"),
+    982: (None, "Карточек:", "Cards:", "Карток:"),
 }
 
 # Encouraging OK captions: the first block after ordinary messages (its first five) and right

@@ -909,6 +909,21 @@ BOOK = [
     },
 ]
 
+# ---------------------------------------------------------------------------------------------
+# Word order (run order 4): the headword is a Russian sentence, every line under it an English
+# sentence built from its shuffled words; after a "#" a comment, after a second "#" extra
+# words that are mixed in but belong to no right answer.
+WORD_ORDER = [
+    ("Я иду домой.", ["I am going home.#Present Continuous: am + going#go goes",
+                      "I'm going home."]),
+    ("Где ты живёшь?", ["Where do you live?#Вопрос с do#does lives"]),
+    ("Она не любит кофе.", ["She doesn't like coffee.##don't likes", "She does not like coffee."]),
+    ("Мы были в Лондоне в прошлом году.", ["We were in London last year.##was"]),
+    ("Можно мне стакан воды, пожалуйста?", ["Can I have a glass of water, please?##cup",
+                                           "Could I have a glass of water, please?"]),
+    ("Поезд отправляется в семь часов.", ["The train leaves at seven o'clock.##in"]),
+]
+
 THEMES = [
     dict(name="Приветствия и знакомство", kind="rows", cards=GREETINGS, T=0, R=7, A=7, D=8, Y=0,
          notes="Вежливые фразы на каждый день.|На How do you do? отвечают той же фразой."),
@@ -927,6 +942,8 @@ THEMES = [
          notes="Выберите правильный перевод предложения. На ответ 30 секунд."),
     dict(name="Чтение. " + BOOK_TITLE_EN, kind="book", T=0, R=7, A=7, D=0, Y=0,
          notes="Текст и перевод открываются командой «Книга»."),
+    dict(name="Порядок слов", kind="order", T=4, R=0, A=0, D=0, Y=0,
+         notes="Соберите английское предложение из слов.|Лишние слова в ответ не входят."),
 ]
 
 # ---------------------------------------------------------------------------------------------
@@ -1106,6 +1123,9 @@ def build():
                 head = forms.replace(" / ", " - ") + " [" + ipa.replace(" / ", " ") + "]"
                 lines += card_lines(head, code, i, verb_rows(meaning, forms, ipa, ex_ru, ex_en),
                                     theme["D"])
+        elif kind == "order":
+            for i, (head, sentences) in enumerate(WORD_ORDER):
+                lines += card_lines(head, "n", i, [(text,) for text in sentences], theme["D"])
         elif kind == "book":
             for i, (para, ((l1, l2), (r1, r2))) in enumerate(zip(BOOK, ranges)):
                 head = f"{para['name']}#{l1}-{l2}#{r1}-{r2}"
@@ -1218,6 +1238,8 @@ def check(raw, en_bytes, ru_bytes, ranges):
                 for side in (content[0::2], content[1::2]):  # a row must be told from the others
                     shown = [text.split(b"#")[0] for text in side]
                     assert len(set(shown)) == len(shown), card[0]
+            elif T == 4:  # word order: sentence, "#" comment, "#" extra words
+                assert all(line.count(b"#") <= 2 for line in content), card[0]
             else:
                 assert any(b"#" in line for line in content), card[0]
                 assert all(b"#" not in line.split(b"#", 1)[1] for line in content if b"#" in line)

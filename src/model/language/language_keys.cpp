@@ -320,6 +320,7 @@ constexpr auto kTable = std::to_array<T>({
     Msg(930), Msg(931), Msg(932), Msg(933), Msg(934), Msg(935), Msg(936), Msg(937), Msg(938),
     Cap(939, kSettings, "CB_DatedBackups"),
     Msg(960), Msg(961),
+    Msg(980), Msg(981), Msg(982),
 });
 // clang-format on
 

@@ -142,14 +142,19 @@ PickResult TrainingSession::StartRun() {
         return PickResult::RunOver;
     }
     runLimit_ = n;
-    if (order == kWordOrder) {
-        if (seams.RunWordOrder) seams.RunWordOrder(runList_);
-        return PickResult::WordOrder;
-    }
+    const bool wordOrder = order == kWordOrder || wordOrderRun_;
     if (practice_) {
         runLimit_ = 0;
         StartCard(0);
-        return PickResult::Card;
+        // A practice run asks the selected card alone, in the word-order exercise when the
+        // run would have gone there.
+        if (!wordOrder) return PickResult::Card;
+        if (seams.RunWordOrder) seams.RunWordOrder({db_.CurrentCardRow()});
+        return PickResult::WordOrder;
+    }
+    if (wordOrder) {
+        if (seams.RunWordOrder) seams.RunWordOrder(runList_);
+        return PickResult::WordOrder;
     }
     runPosition_ = -1;
     return TakeNextEntry();
@@ -250,13 +255,19 @@ bool TrainingSession::RecordCardResult() {
     return errors > 0;
 }
 
+void TrainingSession::RecordOrderResult(long cardLine, bool wrong) {
+    if (wrong) ++runErrorCards_;
+    if (practice_ || cardLine < 0) return;
+    db_.SetCardProgress(cardLine, TodayText(db_.Today()), 1, wrong ? 1 : 0);
+}
+
 void TrainingSession::Reset() {
     runList_.clear();
     runLimit_ = 0;
     runPosition_ = -1;
     runErrorCards_ = 0;
     rangeFirst_ = rangeLast_ = 0;
-    errorsFirst_ = practice_ = false;
+    errorsFirst_ = practice_ = wordOrderRun_ = false;
     cardHadError = false;
     StartCard(0);
 }

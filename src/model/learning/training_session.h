@@ -42,7 +42,9 @@ struct TrainingSeams {
     // Deletes a card that has reached the theme's retire count, asking first when `ask`; true
     // when its lines are gone (the card rows after it have moved up by one).
     std::function<bool(long cardLine, bool ask)> RetireLearnedCard;
-    // Runs the word-order exercise over `cards` (card rows in run order).
+    // Runs the word-order exercise over `cards` (card rows in run order). While
+    // WordOrderRunStarting() the cards are the whole run; otherwise they are one card met in
+    // another run or trained alone.
     std::function<void(const std::vector<int>& cards)> RunWordOrder;
     // Plays a sound by its code ('1' start, '2' message, '3' warning).
     std::function<void(char code)> PlaySound;
@@ -71,6 +73,9 @@ class TrainingSession {
     void SetPractice(bool on) { practice_ = on; }
     bool ErrorsFirst() const { return errorsFirst_; }
     bool Practice() const { return practice_; }
+    // The next run over the theme goes through the word-order exercise whatever its run order.
+    void SetWordOrderRun(bool on) { wordOrderRun_ = on; }
+    bool WordOrderRun() const { return wordOrderRun_; }
     // 1-based first and last card of the next run; 0, 0 = none.
     void SetCardRange(int first, int last) { rangeFirst_ = first, rangeLast_ = last; }
 
@@ -134,6 +139,14 @@ class TrainingSession {
     int RunLimit() const { return runLimit_; }
     int RunErrorCards() const { return runErrorCards_; }
     const std::vector<int>& RunList() const { return runList_; }
+    // ---- the word-order exercise steps through the run list itself ----
+    // The run list was just handed to the exercise, which has not moved the position yet.
+    bool WordOrderRunStarting() const { return runLimit_ > 0 && runPosition_ < 0; }
+    // Where the exercise left the run (cards taken so far, skipped ones given back).
+    void SetRunPosition(int position) { runPosition_ = position; }
+    // A card judged by the exercise: a wrong one counts as a run error card; outside practice
+    // the card gets today's date, one repetition and 1 or no error.
+    void RecordOrderResult(long cardLine, bool wrong);
     // Training mode was left: the run, the range and the start flags are cleared.
     void Reset();
     // Another database was opened: no theme is known to be all repeated any more.
@@ -163,6 +176,7 @@ class TrainingSession {
     const LanguageTexts& texts_;
     bool errorsFirst_ = false;
     bool practice_ = false;
+    bool wordOrderRun_ = false;
     int rangeFirst_ = 0, rangeLast_ = 0;
     std::vector<int> runList_;
     int runLimit_ = 0;

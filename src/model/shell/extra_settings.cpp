@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kDatedBackupsName = "DatedBackups";
 constexpr std::string_view kPrintViewerName = "PrintViewer";
+constexpr std::string_view kWordOrderListHiddenName = "WordOrderListHidden";
 constexpr std::size_t kLongestFile = 4096;  // a bigger file is not ours
 
 std::string_view TrimmedLine(std::string_view line) {
@@ -39,6 +40,8 @@ ExtraSettings ReadExtraSettings(std::string_view bytes, const ExtraSettings& cur
             extra.datedBackups = value == "1";
         else if (name == kPrintViewerName)
             extra.printViewer = std::string(value);
+        else if (name == kWordOrderListHiddenName && (value == "0" || value == "1"))
+            extra.wordOrderListHidden = value == "1";
     }
     return extra;
 }
@@ -49,6 +52,8 @@ std::string WriteExtraSettings(const ExtraSettings& extra) {
     // A line break would end the value early; the dialog's line edit never gives one.
     std::string viewer = extra.printViewer.substr(0, extra.printViewer.find_first_of("\r\n"));
     bytes += std::string(kPrintViewerName) + "=" + viewer + "\n";
+    bytes += std::string(kWordOrderListHiddenName) + "=" + (extra.wordOrderListHidden ? "1" : "0") +
+             "\n";
     return bytes;
 }
 

@@ -15,6 +15,8 @@ struct ExtraSettings {
     // The viewer program of the theme print, as typed (cp1251); empty: the desktop opens the
     // report.
     std::string printViewer;
+    // The word-order window's word list hidden (the learner types the answer).
+    bool wordOrderListHidden = false;
 
     friend bool operator==(const ExtraSettings&, const ExtraSettings&) = default;
 };

@@ -87,9 +87,10 @@ void TFormTL::RunStartupSequence() {
     state_.companion = std::move(read.companion);
     state_.settingsFile = read.settingsFile;
     const ExtraSettings extra =
-        LoadExtraSettings(state_.settingsFile, {state_.datedBackups, state_.printViewer});
+        LoadExtraSettings(state_.settingsFile, CurrentExtraSettings());
     state_.datedBackups = extra.datedBackups;
     state_.printViewer = extra.printViewer;
+    wordOrderListHidden_ = extra.wordOrderListHidden;
     state_.settingsFileRead = read.settingsFileRead;
     state_.rememberedRowsApply = read.rememberedRowsApply;
     state_.databasePath = read.databasePath;
@@ -334,8 +335,16 @@ void TFormTL::WriteSettingsFile() {
     QDir::setCurrent(QString::fromStdString(state_.databasePath.parent_path().string()));
     SaveSettingsFiles(state_.settingsFile, state_.files.companion, s, state_.companion,
                       state_.clock.Today().month, state_.demoMode);
-    SaveExtraSettings(state_.settingsFile, {state_.datedBackups, state_.printViewer},
+    SaveExtraSettings(state_.settingsFile, CurrentExtraSettings(),
                       state_.demoMode);
+}
+
+ExtraSettings TFormTL::CurrentExtraSettings() const {
+    ExtraSettings extra;
+    extra.datedBackups = state_.datedBackups;
+    extra.printViewer = state_.printViewer;
+    extra.wordOrderListHidden = wordOrderListHidden_;
+    return extra;
 }
 
 void TFormTL::WakeUp() {

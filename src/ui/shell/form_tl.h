@@ -12,6 +12,7 @@
 // form_tl_dictionary.cpp  the dictionary window and adding words to the dictionary
 // form_tl_exchange.cpp  export and import, the update file and the results window
 // form_tl_exercises_test.cpp  the multiple-choice test over the cards and over the dictionary
+// form_tl_order.cpp    the word-order exercise and the check-date diagram
 #pragma once
 
 #include <filesystem>
@@ -60,6 +61,8 @@ class TFormTarget;
 class MessageWindow;
 class NotesPanel;
 class TFormDct2;
+class TFormDiag;
+class TFormOrder;
 class TFormFind;
 class TFormScrn;
 class UserDialogs;
@@ -182,6 +185,18 @@ public:
                                   std::size_t lineCount, std::size_t first, std::size_t last,
                                   const std::filesystem::path& dictionaryFile);
 
+    // ---- word order and the check-date diagram (form_tl_order.cpp) ----
+    // Shows the word-order window modally; tests answer it instead.
+    std::function<void(TFormOrder&)> ExecOrderDialog;
+    // Shows the diagram window modally; tests look at it instead.
+    std::function<void(TFormDiag&)> ExecDiagDialog;
+    // The word-order exercise over `cards` (the whole run, or one card), the main window hidden
+    // and disabled meanwhile; a whole run ends with the run summary.
+    void RunWordOrder(const std::vector<int>& cards);
+    // The word-order command: a run through the exercise, or an ordinary run with run order 0.
+    void ActionOrderExecute();
+    void ActionDiagExecute();
+
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;
     QToolButton* ToolButton(const std::string& name) const;
@@ -288,8 +303,6 @@ private:
     void ActionFindExecute();
     // Deletes a card that training found learned, asking first when `ask`; true when deleted.
     bool RetireLearnedCard(long cardLine, bool ask);
-    // Seams the card editing and the exercises fill in; each does nothing yet.
-    void RunWordOrder(const std::vector<int>& /*cards*/) {}     // the word-order exercise
     // The grid's editing state for the current card; `pending` comes from the card dialog.
     bool StartCardEditing(const PendingCardEdit& pending = {});
     // F3 and Ctrl+F3 in the grid and the card list.
@@ -395,6 +408,8 @@ private:
     // The keyboard layout when an exchange begins; after its results window the Latin layout
     // comes back unless it was the Russian one.
     void NoteExchangeLayout();
+    // The options kept beside the settings file, as they stand.
+    ExtraSettings CurrentExtraSettings() const;
     void RestoreExchangeLayout();
 
     // Steps whose windows come later; each does nothing yet.
@@ -432,6 +447,7 @@ private:
     QString exportFileName_ = QStringLiteral("DB.tls");  // the export dialog's file, as last typed
     std::string exchangeLayout_;      // see NoteExchangeLayout
     bool protocolChecked_ = false;    // the results window's protocol box while the program runs
+    bool wordOrderListHidden_ = false;  // the word-order window's word list (extra settings file)
 };
 
 }  // namespace tamarel

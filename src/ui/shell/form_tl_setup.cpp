@@ -72,7 +72,7 @@ bool TFormTL::ShowSettings(bool insert, bool insertBefore) {
     dialog.setWindowTitle(FromBytes(Text(insert ? kNewThemeCaption : kEditThemeCaption)));
     tamarel::ApplyColourScheme(
         &dialog, {state_.settings.backgroundColour, state_.settings.selectionColour, 0});
-    dialog.Fill(FillThemeDialog(name, theme, state_.settings, {state_.datedBackups}),
+    dialog.Fill(FillThemeDialog(name, theme, state_.settings, CurrentExtraSettings()),
                 DBGrid1->NameCharset(db.ThemeRow()));
     dialog.ShowMessage = [this](const std::string& text) { dialogs_.ShowError(text); };
     dialog.OpenHelp = [this] { ActionHelpExecute(); };

@@ -38,10 +38,18 @@ TEST(ExtraSettings, ReadKeepsWhatItCannotRead) {
     }
 }
 
+TEST(ExtraSettings, TheWordOrderListStateIsReadBesideTheOthers) {
+    const ExtraSettings read = ReadExtraSettings("DatedBackups=0\nWordOrderListHidden=1\n", {});
+    EXPECT_FALSE(read.datedBackups);
+    EXPECT_TRUE(read.wordOrderListHidden);
+    EXPECT_EQ(ReadExtraSettings(WriteExtraSettings(read)), read);
+    EXPECT_FALSE(ReadExtraSettings("WordOrderListHidden=2\n", {}).wordOrderListHidden);
+}
+
 TEST(ExtraSettings, RoundTripsThroughTheFile) {
     TempFolder folder;
     const fs::path settings = folder / "TLmain.tlp";
-    const ExtraSettings cases[] = {{false, ""}, {true, "okular --unique \"a b\"=1"}};
+    const ExtraSettings cases[] = {{false, "", false}, {true, "okular --unique \"a b\"=1", true}};
     for (const ExtraSettings& extra : cases) {
         SCOPED_TRACE(extra.printViewer);
         ASSERT_EQ(SaveExtraSettings(settings, extra, false), "");
