@@ -11,6 +11,7 @@
 // form_tl_messages.cpp  the greeting, the wait message, the secondary timer and the title
 // form_tl_dictionary.cpp  the dictionary window and adding words to the dictionary
 // form_tl_exchange.cpp  export and import, the update file and the results window
+// form_tl_spelling.cpp  the spelling exercises
 #pragma once
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include <QDialog>
 #include <QMainWindow>
 
 #include "model/database/database.h"
@@ -129,6 +131,13 @@ public:
     // that was enabled); nothing otherwise. Emptied before every use of the dialog; tests that
     // answer the dialog themselves set it beside their answer.
     std::optional<std::string> cardDialogFirstText;
+
+    // ---- spelling (form_tl_spelling.cpp) ----
+    // Shows a spelling window (FormSpel or FormSpel2) modally; tests drive it instead.
+    std::function<void(QDialog& window)> ExecSpellingWindow = [](QDialog& window) {
+        window.exec();
+    };
+    void ActionSpellExecute();
 
     // ---- export and import (form_tl_exchange.cpp) ----
     // The open dialog of the import: the chosen file, or "" when it was cancelled.
