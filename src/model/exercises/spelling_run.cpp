@@ -7,7 +7,6 @@
 #include "model/database/tags.h"
 #include "model/database/text_fields.h"
 #include "model/language/language_texts.h"
-#include "model/learning/markup_characters.h"
 #include "model/learning/training_session.h"
 #include "model/shell/random.h"
 #include "model/shell/user_dialogs.h"
@@ -19,20 +18,9 @@ namespace {
 constexpr int kInfoCaption = 405;
 constexpr std::string_view kTwoLineBreaks = "||";
 
-std::string Enclosed(char mark, std::string_view text) {
-    return mark + std::string(text) + mark;
-}
-
-// The right answer, bold and followed by its note on a line of its own; alone when there is no
-// note.
-std::string AnswerWithNote(std::string_view answer, std::string_view note) {
-    if (note.empty()) return std::string(answer);
-    return Enclosed(markup::kBold, answer) + std::string(kTwoLineBreaks) + std::string(note);
-}
-
-// The right answer in red after a wrong one, and its note.
-std::string CorrectionWithNote(std::string_view answer, std::string_view note) {
-    std::string text = Enclosed(markup::kRed, answer);
+// The right answer, and its note on a line of its own after an empty one.
+std::string WithNote(std::string_view answer, std::string_view note) {
+    std::string text(answer);
     if (!note.empty()) text += std::string(kTwoLineBreaks) + std::string(note);
     return text;
 }
@@ -108,13 +96,13 @@ SpellingFeedback GapFilling::Judge(const std::vector<std::string>& answers) {
         case TypedVerdict::Wrong:
             feedback.outcome = SpellingOutcome::Wrong;
             feedback.caption = std::string(kErrorCaption);
-            feedback.text = CorrectionWithNote(first, card_.translations);
+            feedback.text = WithNote(first, card_.translations);
             session_.AddRunErrorCard();
             break;
         case TypedVerdict::Right:
             feedback.outcome = SpellingOutcome::Right;
             feedback.caption = Caption(kInfoCaption);
-            feedback.text = AnswerWithNote(first, card_.translations);
+            feedback.text = WithNote(first, card_.translations);
             break;
     }
     session_.RecordExerciseResult(cardLine_, feedback.outcome == SpellingOutcome::Wrong);
@@ -125,7 +113,7 @@ SpellingFeedback GapFilling::Judge(const std::vector<std::string>& answers) {
 SpellingFeedback GapFilling::Skip() {
     SpellingFeedback feedback;
     feedback.caption = Caption(kInfoCaption);
-    feedback.text = AnswerWithNote(card_.expected.front(), card_.translations);
+    feedback.text = WithNote(card_.expected.front(), card_.translations);
     SkipCard();
     return feedback;
 }
@@ -187,13 +175,13 @@ SpellingFeedback TypedAnswers::Judge(std::string_view typed) {
     if (wrong) {
         feedback.outcome = SpellingOutcome::Wrong;
         feedback.caption = std::string(kErrorCaption);
-        feedback.text = CorrectionWithNote(answer, row.comment);
+        feedback.text = WithNote(answer, row.comment);
         if (!cardError_) session_.AddRunErrorCard();
         cardError_ = true;
     } else {
         feedback.outcome = empty ? SpellingOutcome::Shown : SpellingOutcome::Right;
         feedback.caption = Caption(kInfoCaption);
-        feedback.text = AnswerWithNote(answer, row.comment);
+        feedback.text = WithNote(answer, row.comment);
     }
     if (!empty) ++answered_;
     const int rows = static_cast<int>(rows_.size());

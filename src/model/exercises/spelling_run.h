@@ -28,7 +28,10 @@ enum class SpellingOutcome {
 
 struct SpellingFeedback {
     SpellingOutcome outcome = SpellingOutcome::Shown;
-    std::string caption;  // the message to show (not for WrongLayout); cp1251 with markup
+    // The message to show (not for WrongLayout), cp1251: the right answer, and after two line
+    // breaks ("||") its translation or comment when it has one. It is shown as an answer: the
+    // answer bold, all in red after a wrong one.
+    std::string caption;
     std::string text;
     TypedAnswerCheck check;  // WrongLayout: the answer as meant and the layout it wants
 };

@@ -25,7 +25,8 @@ bool ShowSpellingFeedback(UserDialogs& dialogs, const AppState& state,
                           const SpellingFeedback& feedback) {
     if (feedback.outcome == SpellingOutcome::WrongLayout)
         return RescueWrongLayout(dialogs, state.texts, feedback.check);
-    dialogs.ShowMessageText(feedback.caption, feedback.text);
+    dialogs.ShowAnswerMessage(feedback.caption, feedback.text,
+                              feedback.outcome == SpellingOutcome::Wrong);
     return false;
 }
 

@@ -66,7 +66,7 @@ TEST_F(SpellingRunTest, GapFillingWritesEachJudgedCardAndHandsBackTheCardsWorked
     SpellingFeedback f = run.Judge({"Go"});
     EXPECT_EQ(f.outcome, SpellingOutcome::Right);
     EXPECT_EQ(f.caption, "<405>");
-    EXPECT_EQ(f.text, "`I go to school.`||" + std::string("иду"_cp1251));
+    EXPECT_EQ(f.text, "I go to school.||" + std::string("иду"_cp1251));
     EXPECT_EQ(State(0), kRight);
 
     ASSERT_TRUE(run.LoadCard());  // the five-gap card is passed over
@@ -75,7 +75,7 @@ TEST_F(SpellingRunTest, GapFillingWritesEachJudgedCardAndHandsBackTheCardsWorked
     f = run.Judge({"is", "there"});
     EXPECT_EQ(f.outcome, SpellingOutcome::Wrong);
     EXPECT_EQ(f.caption, "Don't !");
-    EXPECT_EQ(f.text, "@She is here.@||" + std::string("она здесь"_cp1251));
+    EXPECT_EQ(f.text, "She is here.||" + std::string("она здесь"_cp1251));
     EXPECT_EQ(State(2), kWrong);
     EXPECT_EQ(session.RunErrorCards(), 1);
 
@@ -91,7 +91,7 @@ TEST_F(SpellingRunTest, GapFillingSkipsOrRescuesWithoutWritingAnything) {
     GapFilling run(db, session, texts);
     ASSERT_TRUE(run.LoadCard());
     const SpellingFeedback skipped = run.Skip();
-    EXPECT_EQ(skipped.text, "`go school`||t");
+    EXPECT_EQ(skipped.text, "go school||t");
     ASSERT_TRUE(run.LoadCard());
     const SpellingFeedback rescued = run.Judge({"ble"});
     EXPECT_EQ(rescued.outcome, SpellingOutcome::WrongLayout);
@@ -137,7 +137,7 @@ TEST_F(TypedAnswersTest, AWrongRowWritesTheCardAtOnceAndAnEmptyAnswerCountsNothi
     const bool cat = run.Row().question == "cat";
     const SpellingFeedback f = run.Judge("wrong");
     EXPECT_EQ(f.outcome, SpellingOutcome::Wrong);
-    EXPECT_EQ(f.text, cat ? "@Katze@||female" : "@Hund@");
+    EXPECT_EQ(f.text, cat ? "Katze||female" : "Hund");
     EXPECT_EQ(State(0), kWrong);
     EXPECT_EQ(session.RunErrorCards(), 1);
 

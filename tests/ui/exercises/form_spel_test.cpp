@@ -84,8 +84,9 @@ TEST_F(SpellingWindowTest, TheGapsOfATemplateCardAreFilledByTyping) {
     Enter(window.ButtonOK);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].caption, "<405>");
+    EXPECT_FALSE(dialogs.messages[0].wrong);
     EXPECT_EQ(dialogs.messages[0].text,
-              "`I go to the school.`||" + std::string("я иду я ходил"_cp1251));
+              "I go to the school.||" + std::string("я иду я ходил"_cp1251));
     EXPECT_EQ(State(0), kRight);
 
     // The next card has one gap: one answer line.
@@ -98,6 +99,9 @@ TEST_F(SpellingWindowTest, TheGapsOfATemplateCardAreFilledByTyping) {
     Enter(window.ButtonOK);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].caption, "Don't !");
+    EXPECT_EQ(dialogs.messages[1].text, "She is here.||" + std::string("она здесь"_cp1251));
+    EXPECT_TRUE(dialogs.messages[1].answer);
+    EXPECT_TRUE(dialogs.messages[1].wrong);  // shown in red
     EXPECT_EQ(State(1), kWrong);
     EXPECT_TRUE(WaitUntil([&] { return !window.isVisible(); }));  // the run is over
     EXPECT_EQ(session.RunPosition(), 2);
@@ -112,7 +116,7 @@ TEST_F(SpellingWindowTest, EscapeLeavesGapFillingKeepingTheAnswersGiven) {
     TFormSpel window(state, dialogs, session);
     ShowActive(window);
     Enter(window.ButtonNext);  // "don't know": the card goes back to the run
-    EXPECT_EQ(dialogs.messages.at(0).text, "`go school`||t");
+    EXPECT_EQ(dialogs.messages.at(0).text, "go school||t");
     Type(window.Edits[0], QStringLiteral("come"));
     Enter(window.Edits[0]);
     Enter(window.ButtonOK);
@@ -156,7 +160,7 @@ TEST_F(SpellingWindowTest, AnAnswerTypedInTheWrongLayoutIsRescuedAndTypedAgain) 
         Enter(window.ButtonOK);
         ASSERT_EQ(dialogs.messages.size(), 2u * row + 2);
         EXPECT_EQ(dialogs.messages.back().caption, "<405>");
-        EXPECT_EQ(dialogs.messages.back().text, hello ? "hello" : "`bye`||informal");
+        EXPECT_EQ(dialogs.messages.back().text, hello ? "hello" : "bye||informal");
     }
     EXPECT_EQ(State(0), kRight);
     EXPECT_EQ(session.RunErrorCards(), 0);
