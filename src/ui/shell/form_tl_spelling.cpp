@@ -1,6 +1,7 @@
 // The spelling command: gap filling for a card that word order could train (outside run order
 // 4), else the typed answer, over a run the training session prepares.
 #include <QAction>
+#include <QApplication>
 
 #include "model/learning/training_session.h"
 #include "ui/exercises/form_spel.h"
@@ -28,6 +29,10 @@ void TFormTL::ActionSpellExecute() {
         session.Reset();
         return;
     }
+    // While the main window is hidden, a message closing over the exercise would be the last
+    // window of the program closing, which ends it.
+    const bool quitOnLastWindow = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
     setEnabled(false);
     hide();
     int lastRow = -1;
@@ -43,6 +48,7 @@ void TFormTL::ActionSpellExecute() {
     setEnabled(true);
     show();
     activateWindow();
+    QApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
     if (session.RunPosition() > 0) session.ShowRunSummary();
     session.Reset();
     // The cards written show their new state.
