@@ -116,6 +116,20 @@ TEST_F(SpellingRunTest, LeavingGapFillingAtOnceKeepsTheRunWhereItWas) {
     EXPECT_EQ(State(0), kUntouched);
 }
 
+TEST_F(SpellingRunTest, ARunOfTheCurrentCardAsksThatCardAlone) {
+    Open(Theme().card("a", {"dog", "Hund"}).card("b", {"cat", "Katze"}));
+    db.SelectCardRow(1);
+    ASSERT_TRUE(session.PrepareExerciseRun(true));
+    EXPECT_EQ(session.RunList(), std::vector<int>{1});
+    TypedAnswers run(db, session, texts, random);
+    ASSERT_TRUE(run.LoadCard());
+    EXPECT_EQ(run.Row().answer, "Katze");
+    run.Judge("Katze");
+    EXPECT_FALSE(run.Advance());
+    EXPECT_EQ(State(0), kUntouched);
+    EXPECT_EQ(State(1), kRight);
+}
+
 class TypedAnswersTest : public SpellingRunTest {
   protected:
     // The right answer to the row asked.
