@@ -807,6 +807,43 @@ By six o'clock I have already finished work. = By six o'clock I already finish w
 By six o'clock I was already finishing work. = By six o'clock I had already finished work.#Past Perfect: действие завершилось до момента в прошлом.
 """
 
+# Gap filling. A card's headword ends in "#1" (a sentence card); its first line is a sentence
+# with "~" gaps and every further line fills them: "piece~piece#translation". The spelling
+# exercise asks for the missing pieces; any filler counts as right.
+GAP_SENTENCES = """
+Я хожу в школу каждый день.#1  %n
+I ~ to school every ~.
+go~day#Я хожу в школу каждый день.
+walk~morning#Я хожу в школу пешком каждое утро.
+
+Она живёт в Лондоне.#1  %n
+She ~ in ~.
+lives~London#Она живёт в Лондоне.
+
+Мы были дома вчера вечером.#1  %w
+We ~ at ~ yesterday ~.
+were~home~evening#Мы были дома вчера вечером.
+
+Он не любит кофе, но любит чай.#1  %e
+He ~ ~ coffee, but he ~ ~.
+doesn't~like~likes~tea#Он не любит кофе, но любит чай.
+
+Откройте окно, пожалуйста.#1  %n
+~ the ~, please!
+Open~window#Откройте окно, пожалуйста.
+"""
+
+
+def parse_gap_cards(source):
+    """[(headword, progress code, [(line,), ...])]: the template and its fillers, one a line."""
+    cards = []
+    for block in source.strip("\n").split("\n\n"):
+        lines = block.strip("\n").split("\n")
+        head, _, code = lines[0].partition("  %")
+        cards.append((head.strip(), code.strip() or "n", [(line,) for line in lines[1:]]))
+    return cards
+
+
 # The book: paragraphs of the foreign text and of its translation, in step. A fragment card
 # covers one paragraph pair (the first one also the title); its rows are the fragment's words.
 BOOK_TITLE_EN = "A Weekend by the Lake"
@@ -940,6 +977,8 @@ THEMES = [
          notes="Выберите перевод. На ответ 20 секунд."),
     dict(name="Выбор времени глагола", kind="quiz", cards=TENSES, T=2, R=30, A=0, D=0, Y=0,
          notes="Выберите правильный перевод предложения. На ответ 30 секунд."),
+    dict(name="Пропуски в предложениях", kind="gaps", cards=GAP_SENTENCES, T=1, R=0, A=0, D=0,
+         Y=0, notes="Впишите пропущенные слова: команда «Правописание»."),
     dict(name="Чтение. " + BOOK_TITLE_EN, kind="book", T=0, R=7, A=7, D=0, Y=0,
          notes="Текст и перевод открываются командой «Книга»."),
     dict(name="Порядок слов", kind="order", T=4, R=0, A=0, D=0, Y=0,
@@ -1118,6 +1157,9 @@ def build():
         if kind in ("rows", "quiz"):
             for i, (head, code, rows) in enumerate(parse_cards(theme["cards"])):
                 lines += card_lines(head, code, i, rows, theme["D"])
+        elif kind == "gaps":
+            for i, (head, code, rows) in enumerate(parse_gap_cards(theme["cards"])):
+                lines += card_lines(head, code, i, rows, theme["D"])
         elif kind == "verbs":
             for i, (code, meaning, forms, ipa, ex_ru, ex_en) in enumerate(IRREGULAR_VERBS):
                 head = forms.replace(" / ", " - ") + " [" + ipa.replace(" / ", " ") + "]"
@@ -1232,7 +1274,8 @@ def check(raw, en_bytes, ru_bytes, ranges):
                 states.add("just added")
                 continue
             assert all(content) and not any(is_tagged(line) for line in content), card[0]
-            assert not any(b"~" in line for line in content), card[0]  # "~" marks a template
+            if any(b"~" in line for line in content):  # "~" marks a gap template
+                assert b"#1" in card[0] and b"~" in content[0] and len(content) >= 2, card[0]
             if T == 0:
                 assert len(content) % 2 == 0, card[0]
                 for side in (content[0::2], content[1::2]):  # a row must be told from the others

@@ -117,30 +117,9 @@ bool TrainingSession::NeedsWork(long cardLine) const {
 }
 
 PickResult TrainingSession::StartRun() {
-    const int cards = db_.CardCount();
-    const bool ranged = rangeFirst_ > 0 || rangeLast_ > 0;
-    runList_.clear();
-    if (ranged) {
-        for (int row = std::max(rangeFirst_, 1) - 1; row < std::min(rangeLast_, cards); ++row)
-            runList_.push_back(row);
-    } else {
-        for (int row = 0; row < cards; ++row) runList_.push_back(row);
-    }
+    if (!BuildRunList()) return PickResult::RunOver;
     const int n = static_cast<int>(runList_.size());
-    if (n == 0) return PickResult::RunOver;
     const int order = db_.RunOrder();
-    if (order != kListOrder && !ranged)
-        for (int i = 0; i < n; ++i) std::swap(runList_[i], runList_[random_.Below(n)]);
-    int needing = 0;
-    if (!ranged)
-        for (int i = 0; i < n; ++i)
-            if (NeedsWork(db_.CardLineOf(runList_[i]))) std::swap(runList_[needing++], runList_[i]);
-    if (!errorsFirst_ && !practice_ && !ranged && needing == 0 &&
-        !allRepeatedThemes_.contains(db_.CurrentThemeLine())) {
-        runList_.clear();
-        AskAllRepeated();
-        return PickResult::RunOver;
-    }
     runLimit_ = n;
     const bool wordOrder = order == kWordOrder || wordOrderRun_;
     if (practice_) {
@@ -158,6 +137,56 @@ PickResult TrainingSession::StartRun() {
     }
     runPosition_ = -1;
     return TakeNextEntry();
+}
+
+bool TrainingSession::BuildRunList() {
+    const int cards = db_.CardCount();
+    const bool ranged = rangeFirst_ > 0 || rangeLast_ > 0;
+    runList_.clear();
+    if (ranged) {
+        for (int row = std::max(rangeFirst_, 1) - 1; row < std::min(rangeLast_, cards); ++row)
+            runList_.push_back(row);
+    } else {
+        for (int row = 0; row < cards; ++row) runList_.push_back(row);
+    }
+    const int n = static_cast<int>(runList_.size());
+    if (n == 0) return false;
+    if (db_.RunOrder() != kListOrder && !ranged)
+        for (int i = 0; i < n; ++i) std::swap(runList_[i], runList_[random_.Below(n)]);
+    int needing = 0;
+    if (!ranged)
+        for (int i = 0; i < n; ++i)
+            if (NeedsWork(db_.CardLineOf(runList_[i]))) std::swap(runList_[needing++], runList_[i]);
+    if (!errorsFirst_ && !practice_ && !ranged && needing == 0 &&
+        !allRepeatedThemes_.contains(db_.CurrentThemeLine())) {
+        runList_.clear();
+        AskAllRepeated();
+        return false;
+    }
+    return true;
+}
+
+bool TrainingSession::PrepareExerciseRun(bool currentCardOnly) {
+    runList_.clear();
+    runLimit_ = 0;
+    runErrorCards_ = 0;
+    cardHadError = false;
+    if (db_.CardCount() == 0) return false;
+    if (currentCardOnly)
+        runList_.assign(1, db_.CurrentCardRow());
+    else if (!BuildRunList())
+        return false;
+    runLimit_ = static_cast<int>(runList_.size());
+    runPosition_ = 0;
+    return true;
+}
+
+void TrainingSession::SetRunPosition(int position) {
+    runPosition_ = std::clamp(position, 0, runLimit_);
+}
+
+void TrainingSession::RecordExerciseResult(long cardLine, bool wrong) {
+    db_.SetCardProgress(cardLine, TodayText(db_.Today()), 1, wrong ? 1 : 0);
 }
 
 void TrainingSession::AskAllRepeated() {

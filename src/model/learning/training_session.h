@@ -152,6 +152,18 @@ class TrainingSession {
     // Another database was opened: no theme is known to be all repeated any more.
     void ForgetThemeMarks() { allRepeatedThemes_.clear(); }
 
+    // ---- exercises that walk the run list themselves ----
+    // A run list as a training run builds it (the card range, the shuffle, the cards that need
+    // work first, the all-repeated question), or the current card alone, with the position at
+    // its first entry; nothing is trained. False when there is nothing to walk.
+    bool PrepareExerciseRun(bool currentCardOnly);
+    // The exercise moved on to `position` (0 .. run limit).
+    void SetRunPosition(int position);
+    // A card of the run got a wrong answer in the exercise.
+    void AddRunErrorCard() { ++runErrorCards_; }
+    // An exercise's result of a card: today, one repetition, one error when `wrong`.
+    void RecordExerciseResult(long cardLine, bool wrong);
+
     // The message at the end of a run over the theme.
     void ShowRunSummary();
     // The statistics of the themes at rows first..last of the theme list.
@@ -160,6 +172,8 @@ class TrainingSession {
   private:
     PickResult PickByUrgency();
     PickResult StartRun();
+    // Steps 1 to 4 of starting a run: the list built; false when no run starts.
+    bool BuildRunList();
     PickResult TakeNextEntry();
     bool NeedsWork(long cardLine) const;
     // "П:" (offset 2) or "О:" (offset 3) of a card as a number, 0 when empty.

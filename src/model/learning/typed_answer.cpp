@@ -19,11 +19,12 @@ bool SameAnswer(std::string_view typed, std::string_view right) {
     return Comparable(typed) == Comparable(HeadOf(right));
 }
 
-TypedAnswerCheck CheckTypedAnswer(std::string_view typed, std::string_view right) {
-    if (SameAnswer(typed, right)) return {TypedVerdict::Right, {}, false};
+TypedAnswerCheck CheckTypedAnswer(std::string_view typed, std::string_view right,
+                                  AnswerMatch same) {
+    if (same(typed, right)) return {TypedVerdict::Right, {}, false};
     if (TrimBlanks(typed).empty()) return {};
     LayoutCorrection fixed = CorrectWrongLayout(typed);
-    if (!SameAnswer(fixed.text, right)) return {};
+    if (!same(fixed.text, right)) return {};
     return {TypedVerdict::WrongLayout, std::string(TrimBlanks(fixed.text)), fixed.latinLayout};
 }
 

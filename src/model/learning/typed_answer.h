@@ -25,9 +25,14 @@ struct TypedAnswerCheck {
 // text's comment (from its "#" on) is not part of the answer.
 bool SameAnswer(std::string_view typed, std::string_view right);
 
+// Whether a typed answer matches the right text; an exercise with rules of its own (letters
+// only, punctuation joined) passes its own.
+using AnswerMatch = bool (*)(std::string_view typed, std::string_view right);
+
 // Right, or typed in the wrong layout (its key-position conversion, CorrectWrongLayout, is right),
 // or wrong. An empty answer is never a wrong-layout one.
-TypedAnswerCheck CheckTypedAnswer(std::string_view typed, std::string_view right);
+TypedAnswerCheck CheckTypedAnswer(std::string_view typed, std::string_view right,
+                                  AnswerMatch same = SameAnswer);
 
 // What the learner is told: language text kWrongLayoutText and the word as meant.
 std::string WrongLayoutMessage(const LanguageTexts& texts, std::string_view converted);

@@ -329,11 +329,39 @@ void TForm_InpLC::SetHeader(std::string_view text, int pointSize) {
     LabelHead->setFont(font);
 }
 
+namespace {
+// A line of an answer as rich text: its transcriptions "[...]" in the phonetic font, whose
+// bytes are its own.
+QString AnswerLineHtml(std::string_view line) {
+    QString html;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const std::size_t open = line.find('[', pos);
+        const std::size_t close = open == std::string_view::npos ? open : line.find(']', open);
+        if (close == std::string_view::npos) {
+            html += Q(line.substr(pos)).toHtmlEscaped();
+            break;
+        }
+        html += Q(line.substr(pos, open - pos)).toHtmlEscaped();
+        html += QStringLiteral("<span style=\"font-family:'PhoneticTM'\">") +
+                FromBytes(line.substr(open, close + 1 - open), kPhoneticCharset).toHtmlEscaped() +
+                QStringLiteral("</span>");
+        pos = close + 1;
+    }
+    return html;
+}
+}  // namespace
+
 void TForm_InpLC::SetAnswerHeader(std::string_view text, bool wrong) {
-    const QStringList lines = Q(text).split(QLatin1Char('\n'));
-    QString html = QStringLiteral("<b>") + lines.front().toHtmlEscaped() + QStringLiteral("</b>");
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        html += QStringLiteral("<br>") + lines[i].toHtmlEscaped();
+    QString html;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        const QString line = AnswerLineHtml(text.substr(start, end - start));
+        html += start == 0 ? QStringLiteral("<b>") + line + QStringLiteral("</b>")
+                           : QStringLiteral("<br>") + line;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
     if (wrong)
         html = QStringLiteral("<span style=\"color:#ff0000\">") + html + QStringLiteral("</span>");
     LabelHead->setTextFormat(Qt::RichText);

@@ -13,6 +13,7 @@
 // form_tl_exchange.cpp  export and import, the update file and the results window
 // form_tl_exercises_test.cpp  the multiple-choice test over the cards and over the dictionary
 // form_tl_order.cpp    the word-order exercise and the check-date diagram
+// form_tl_spelling.cpp  the spelling exercises
 #pragma once
 
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include <QDialog>
 #include <QMainWindow>
 
 #include "model/database/database.h"
@@ -142,6 +144,13 @@ public:
     // that was enabled); nothing otherwise. Emptied before every use of the dialog; tests that
     // answer the dialog themselves set it beside their answer.
     std::optional<std::string> cardDialogFirstText;
+
+    // ---- spelling (form_tl_spelling.cpp) ----
+    // Shows a spelling window (FormSpel or FormSpel2) modally; tests drive it instead.
+    std::function<void(QDialog& window)> ExecSpellingWindow = [](QDialog& window) {
+        window.exec();
+    };
+    void ActionSpellExecute();
 
     // ---- export and import (form_tl_exchange.cpp) ----
     // The open dialog of the import: the chosen file, or "" when it was cancelled.

@@ -104,7 +104,7 @@ void TFormTL::BuildCommands() {
         {"ActionOrder", {"NM_Order", "ToolButtonOrder"}, &TFormTL::ActionOrderExecute},
         {"ActionCorr", {"NM_Correct", "ToolButton_del"}, &TFormTL::ActionCorrExecute},
         {"ActionDct1", {"NM_Dct1", "ToolButtonDct1"}, kNotBuiltYet},
-        {"ActionSpell", {"NM_Spell", "ToolButton_Spel"}, kNotBuiltYet},
+        {"ActionSpell", {"NM_Spell", "ToolButton_Spel"}, &TFormTL::ActionSpellExecute},
         {"ActionCardRange", {"NM_CardRange", "pp_CardRange"}, kNotBuiltYet},
         {"ActionDict",
          {"NM_Dict", "pp_FindDct", "pp2_CallDict", "ToolButtonDict"},

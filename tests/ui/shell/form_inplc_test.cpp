@@ -264,6 +264,20 @@ TEST_F(FormInpLC, AnswerMessageShowsTheFirstLineBoldAndAWrongAnswerInRed) {
     }
 }
 
+TEST_F(FormInpLC, AnAnswersTranscriptionIsShownInThePhoneticFont) {
+    QString header;
+    WhenShown([&] {
+        header = Header();
+        Click("bb_OKey");
+    });
+    // "\xB5" is a phonetic letter in the phonetic font, a Cyrillic one in the native set.
+    dialog_.ShowAnswerMessage("OK", "phone [f\xB5n]|" + std::string("телефон"_cp1251), false);
+    EXPECT_TRUE(
+        header.contains(QStringLiteral("<b>phone <span style=\"font-family:'PhoneticTM'\">[f") +
+                        QChar(0xB5) + QStringLiteral("n]</span></b><br>телефон")))
+        << header.toStdString();
+}
+
 TEST_F(FormInpLC, MessagePlaceIsRemembered) {
     EXPECT_EQ(settings_.messageLeft, kNotPlaced);
     WhenShown([&] {
