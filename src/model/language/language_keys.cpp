@@ -319,6 +319,7 @@ constexpr auto kTable = std::to_array<T>({
     Msg(909), Msg(910), Msg(911), Msg(912), Msg(913), Msg(914), Msg(915),
     Msg(930), Msg(931), Msg(932), Msg(933), Msg(934), Msg(935), Msg(936), Msg(937), Msg(938),
     Cap(939, kSettings, "CB_DatedBackups"),
+    Msg(1000),
 });
 // clang-format on
 

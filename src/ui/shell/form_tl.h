@@ -11,6 +11,7 @@
 // form_tl_messages.cpp  the greeting, the wait message, the secondary timer and the title
 // form_tl_dictionary.cpp  the dictionary window and adding words to the dictionary
 // form_tl_exchange.cpp  export and import, the update file and the results window
+// form_tl_text_exercise.cpp  the text translation exercise
 #pragma once
 
 #include <filesystem>
@@ -55,6 +56,7 @@ class MessageWindow;
 class NotesPanel;
 class TFormDct2;
 class TFormFind;
+class TFormOrderText;
 class TFormScrn;
 class UserDialogs;
 struct CopyResult;
@@ -152,6 +154,20 @@ public:
     std::function<std::optional<ExportChoice>(bool selection, bool themes)> AskExportChoice =
         [this](bool selection, bool themes) { return RunExportDialog(selection, themes); };
     void ActionExportExecute();
+
+    // ---- the text translation exercise (form_tl_text_exercise.cpp) ----
+    // Asks for an exercise file and runs the exercise on it, the main window hidden and its
+    // menu shortcuts off meanwhile.
+    void NM_TextOClick();
+    // The book reader's entry: runs the exercise on its two selected fragments (the foreign
+    // one first), the main window hidden meanwhile.
+    void RunTextExercise(const std::string& left, const std::string& right);
+    // Called on each new exercise window before it asks for a file: tests put their file
+    // choices here.
+    std::function<void(TFormOrderText&)> PrepareTextExercise;
+    // Runs the exercise window modally; tests drive the window here instead (it is set up and
+    // showing its first step).
+    std::function<void(TFormOrderText&)> ExecTextExercise;
 
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;
