@@ -488,8 +488,8 @@ TEXTS = {
     851: (None, "Упражнение на перевод текста", "Text translation exercise",
           "Вправа на переклад тексту"),
     852: (None, "Перевод", "Translation", "Переклад"),
-    853: (None, "Сравнение", "Comparison", "Порівняння"),
-    854: (None, "Обратный перевод", "Back translation", "Зворотний переклад"),
+    853: (None, "Обратный перевод", "Back translation", "Зворотний переклад"),
+    854: (None, "Сравнение", "Comparison", "Порівняння"),
     855: (None, "Туда и обратно", "There and back", "Туди й назад"),
     856: (None, "Только туда", "There only", "Лише туди"),
     857: (None, "Только обратно", "Back only", "Лише назад"),
@@ -587,6 +587,9 @@ TEXTS = {
     981: (None, "Все карточки проверены в один день:", "All cards were checked on one day:",
           "Усі картки перевірено в один день:"),
     982: (None, "Карточек:", "Cards:", "Карток:"),
+    1000: (None, "Часть файла упражнения не прочитана, строки: ",
+           "Part of the exercise file could not be read, lines: ",
+           "Частину файлу вправи не прочитано, рядки: "),
 }
 
 # Encouraging OK captions: the first block after ordinary messages (its first five) and right

@@ -321,6 +321,7 @@ constexpr auto kTable = std::to_array<T>({
     Cap(939, kSettings, "CB_DatedBackups"),
     Msg(960), Msg(961),
     Msg(980), Msg(981), Msg(982),
+    Msg(1000),
 });
 // clang-format on
 

@@ -14,6 +14,7 @@
 // form_tl_exercises_test.cpp  the multiple-choice test over the cards and over the dictionary
 // form_tl_order.cpp    the word-order exercise and the check-date diagram
 // form_tl_spelling.cpp  the spelling exercises
+// form_tl_text_exercise.cpp  the text translation exercise
 #pragma once
 
 #include <filesystem>
@@ -66,6 +67,7 @@ class TFormDct2;
 class TFormDiag;
 class TFormOrder;
 class TFormFind;
+class TFormOrderText;
 class TFormScrn;
 class UserDialogs;
 struct CopyResult;
@@ -205,6 +207,20 @@ public:
     // The word-order command: a run through the exercise, or an ordinary run with run order 0.
     void ActionOrderExecute();
     void ActionDiagExecute();
+
+    // ---- the text translation exercise (form_tl_text_exercise.cpp) ----
+    // Asks for an exercise file and runs the exercise on it, the main window hidden and its
+    // menu shortcuts off meanwhile.
+    void NM_TextOClick();
+    // The book reader's entry: runs the exercise on its two selected fragments (the foreign
+    // one first), the main window hidden meanwhile.
+    void RunTextExercise(const std::string& left, const std::string& right);
+    // Called on each new exercise window before it asks for a file: tests put their file
+    // choices here.
+    std::function<void(TFormOrderText&)> PrepareTextExercise;
+    // Runs the exercise window modally; tests drive the window here instead (it is set up and
+    // showing its first step).
+    std::function<void(TFormOrderText&)> ExecTextExercise;
 
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;

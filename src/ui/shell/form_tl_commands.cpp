@@ -100,7 +100,7 @@ void TFormTL::BuildCommands() {
         {"ActionSufler", {"NM_Sufler", "ToolButton_stdsetup"}, kNotBuiltYet},
         {"ActionPodkid", {"NM_Podkid", "ToolButtonPodkid"}, kNotBuiltYet},
         {"ActionBook", {"NM_Book", "ToolButton_book"}, kNotBuiltYet},
-        {"NM_TextOClick", {"NM_TextO", "ToolButtonTextO"}, kNotBuiltYet},
+        {"NM_TextOClick", {"NM_TextO", "ToolButtonTextO"}, &TFormTL::NM_TextOClick},
         {"ActionOrder", {"NM_Order", "ToolButtonOrder"}, &TFormTL::ActionOrderExecute},
         {"ActionCorr", {"NM_Correct", "ToolButton_del"}, &TFormTL::ActionCorrExecute},
         {"ActionDct1", {"NM_Dct1", "ToolButtonDct1"}, kNotBuiltYet},
