@@ -285,9 +285,9 @@ bool TrainingSession::RecordCardResult() {
 }
 
 void TrainingSession::RecordOrderResult(long cardLine, bool wrong) {
-    if (wrong) ++runErrorCards_;
+    if (wrong) AddRunErrorCard();
     if (practice_ || cardLine < 0) return;
-    db_.SetCardProgress(cardLine, TodayText(db_.Today()), 1, wrong ? 1 : 0);
+    RecordExerciseResult(cardLine, wrong);
 }
 
 void TrainingSession::Reset() {

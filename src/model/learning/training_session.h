@@ -142,8 +142,6 @@ class TrainingSession {
     // ---- the word-order exercise steps through the run list itself ----
     // The run list was just handed to the exercise, which has not moved the position yet.
     bool WordOrderRunStarting() const { return runLimit_ > 0 && runPosition_ < 0; }
-    // Where the exercise left the run (cards taken so far, skipped ones given back).
-    void SetRunPosition(int position) { runPosition_ = position; }
     // A card judged by the exercise: a wrong one counts as a run error card; outside practice
     // the card gets today's date, one repetition and 1 or no error.
     void RecordOrderResult(long cardLine, bool wrong);
@@ -157,7 +155,8 @@ class TrainingSession {
     // work first, the all-repeated question), or the current card alone, with the position at
     // its first entry; nothing is trained. False when there is nothing to walk.
     bool PrepareExerciseRun(bool currentCardOnly);
-    // The exercise moved on to `position` (0 .. run limit).
+    // The exercise moved on to `position` (0 .. run limit): the cards taken so far, skipped
+    // ones given back.
     void SetRunPosition(int position);
     // A card of the run got a wrong answer in the exercise.
     void AddRunErrorCard() { ++runErrorCards_; }

@@ -31,6 +31,7 @@
 #include "model/exchange/exchange_import.h"
 #include "model/prompter/heartbeat.h"
 #include "model/shell/app_state.h"
+#include "model/shell/extra_settings.h"
 #include "ui/database/card_list.h"
 #include "ui/database/theme_list.h"
 #include "ui/dictionary/form_adddct.h"
