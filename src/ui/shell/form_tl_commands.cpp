@@ -320,10 +320,11 @@ void TFormTL::CheckLanguageItem() {
 
 void TFormTL::ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsOff) {
     const bool training = StringGrid1 && StringGrid1->Training();
+    const bool paused = FormSufler && FormSufler->Prompter().paused;
     const std::string_view states[] = {training ? "training display" : "outside the training display",
                                        state_.settings.automaticComments ? "automatic comments on" : "automatic comments off",
                                        state_.settings.columnSwap ? "column swap on" : "column swap off",
-                                       "prompter running"};
+                                       paused ? "prompter paused" : "prompter running"};
     // In file order: of two keys that set one control, the later wins.
     for (int key : keys)
     for (const LanguageTarget& target : TargetsOfKey(key)) {

@@ -195,13 +195,16 @@ void TFormTL::RefreshTrayHint() {
 
 void TFormTL::RefreshTrayMenu() {
     const bool paused = FormSufler && FormSufler->Prompter().paused;
-    Command("pp2_PauseSuflerClick")
-        ->setText(FromBytes(Text(paused ? kResumeCaption : kPauseCaption)));
+    // The items themselves too: a language load may have given them other captions since.
+    const QString pauseCaption = FromBytes(Text(paused ? kResumeCaption : kPauseCaption));
+    for (const char* name : {"pp2_PauseSuflerClick", "pp2_PauseSufler"})
+        Command(name)->setText(pauseCaption);
     Command("pp2_SuflerClick")->setEnabled(!paused);
     const int size = podkid.listSize ? podkid.listSize() : 0;
     QString caption = FromBytes(Text(kListText));
     if (podkid.listInUse && podkid.listInUse()) caption += QStringLiteral(": %1").arg(size);
-    Command("mn_PodkPrintClick")->setText(caption);
+    for (const char* name : {"mn_PodkPrintClick", "mn_PodkPrint", "pp2_Print"})
+        Command(name)->setText(caption);
     Command("mn_PodkPrintClick")->setEnabled(size > 0);
 }
 

@@ -78,6 +78,8 @@ class PrompterTest : public ListsFixture {
         QTest::keyClick(form->StringGrid1, Qt::Key_Return);
     }
     TrainingSession& Session() { return form->StringGrid1->Session(); }
+    // Language text `key` as the program has it now.
+    QString Text(int key) const { return FromBytes(state.texts.Text(key)); }
 };
 
 TEST_F(PrompterTest, ShowsAnEntryInItsThreeLines) {
@@ -97,6 +99,7 @@ TEST_F(PrompterTest, ShowsAnEntryInItsThreeLines) {
 
 TEST_F(PrompterTest, WithoutATrayTheRightClickOffersTheTrayMenu) {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    CopyLanguageFiles();
     Open(Db().theme("Words", Speaking(SpeechCommand())).card("dog", {"собака", "dog"}));
     TFormSufler& prompter = form->PrompterWindow();
     prompter.ShowPrompterWindow();
@@ -116,17 +119,21 @@ TEST_F(PrompterTest, WithoutATrayTheRightClickOffersTheTrayMenu) {
     menu->hide();
 
     // Pause and resume: the item's caption and the tray hint follow.
+    ASSERT_NE(Text(615), Text(616));
     form->Command("pp2_PauseSufler")->trigger();
     EXPECT_TRUE(prompter.Prompter().paused);
     form->RefreshTrayHint();
-    EXPECT_EQ(form->RxTrayIcon1->toolTip(), Hint(617));
-    EXPECT_EQ(form->Command("pp2_PauseSufler")->text(), Hint(616));
+    EXPECT_EQ(form->RxTrayIcon1->toolTip(), Text(617));
+    EXPECT_EQ(form->Command("pp2_PauseSufler")->text(), Text(616));
     EXPECT_FALSE(form->Command("pp2_Sufler")->isEnabled());
+    // The main window reads its language again whenever it is activated during training.
+    form->LoadLanguage(-1);
+    EXPECT_EQ(form->Command("pp2_PauseSufler")->text(), Text(616));
     form->Command("pp2_PauseSufler")->trigger();
     EXPECT_FALSE(prompter.Prompter().paused);
-    EXPECT_EQ(form->Command("pp2_PauseSufler")->text(), Hint(615));
+    EXPECT_EQ(form->Command("pp2_PauseSufler")->text(), Text(615));
     form->RefreshTrayHint();
-    EXPECT_EQ(form->RxTrayIcon1->toolTip(), Hint(618));
+    EXPECT_EQ(form->RxTrayIcon1->toolTip(), Text(618));
     // The exit item closes the prompter.
     form->Command("pp2_ExitSufler")->trigger();
     EXPECT_FALSE(prompter.isVisible());
@@ -226,7 +233,7 @@ TEST_F(PrompterTest, TheCompanionSpeaksDuringTraining) {
         EXPECT_EQ(Calls(), expected);
         EXPECT_TRUE(dialogs.messages.empty());
         // Leaving training ends the companion.
-        Key(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::mouseClick(form->ButtonX, Qt::LeftButton);
         EXPECT_FALSE(form->StringGrid1->Training());
         EXPECT_FALSE(prompter.Prompter().companion);
         form.reset();
