@@ -92,6 +92,11 @@ TEST_F(PrompterTest, ShowsAnEntryInItsThreeLines) {
     EXPECT_EQ(prompter.Label2->text(), QStringLiteral("[dOg]"));
     EXPECT_EQ(prompter.Label2->font().family(), QStringLiteral("PhoneticTM"));
     EXPECT_EQ(prompter.Label3->text(), QStringLiteral("собака"));
+    // Four times the smallest window's area: font size 9, the word line 35 % of the height.
+    prompter.resize(240, 246);
+    EXPECT_EQ(prompter.Label1->font().pointSize(), 9);
+    EXPECT_EQ(prompter.Label3->font().pointSize(), 9);
+    EXPECT_EQ(prompter.Label1->height(), 246 * 35 / 100);
     // The hints of the buttons are the language's.
     EXPECT_EQ(prompter.BitBtn1->toolTip(), Hint(610));
     EXPECT_EQ(prompter.BitBtn3->toolTip(), Hint(503));
