@@ -245,5 +245,22 @@ TEST_F(PrompterTest, TheCompanionSpeaksDuringTraining) {
     }
 }
 
+// Beside the shown prompter a wrong answer needs no message box: the prompter shows the pair.
+TEST_F(PrompterTest, AWrongAnswerShowsInThePrompterInsteadOfAMessage) {
+    Open(Db().theme("Words", Speaking(SpeechCommand()))
+             .card("animals", {"собака", "dog", "кошка", "cat"}));
+    Key(themes, Qt::Key_Tab);
+    dialogs.messages.clear();
+    dialogs.answers = {Answer::Yes};
+    form->Command("ActionSufler")->trigger();
+    ASSERT_TRUE(form->StringGrid1->Training());
+    const CardRow asked = Session().Rows()[Session().QuestionRow()];
+    Choose(1 - Session().QuestionRow());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(form->FormSufler->Label1->text(), QString::fromStdString(asked.second));
+    ASSERT_TRUE(WaitForCalls(1));
+    EXPECT_EQ(Calls().front(), (Arguments{"-v", "en", asked.second}));
+}
+
 }  // namespace
 }  // namespace tamarel::testing
