@@ -28,7 +28,6 @@ constexpr int kLineGap = 4;       // pixels between the lines
 constexpr int kPanelWidth = 28;   // the button column
 constexpr int kScreenMargin = 4;  // a window beyond the screen's edge comes back this far
 constexpr int kFlashMs = 250;
-constexpr int kClipboardLendMs = 2000;  // a clipboard-reading speech program has this long
 constexpr int kNotificationCheckMs = 300;
 constexpr int kCloseHint = 610, kHideHint = 611, kSayAgainHint = 612, kNextWordHint = 503;
 const QColor kPhoneBackground(244, 245, 193);
@@ -184,7 +183,7 @@ void TFormSufler::Speak(const std::string& text) {
     QStringList arguments;
     for (const std::string& argument : call->arguments) arguments << FromBytes(argument, charset);
     if (call->viaClipboard)
-        platform::LendClipboard(FromBytes(call->clipboardText, charset), kClipboardLendMs);
+        platform::LendClipboard(FromBytes(call->clipboardText, charset), clipboardLendMs);
     platform::StartSpeechProgram(FromBytes(call->program, charset), arguments);
 }
 

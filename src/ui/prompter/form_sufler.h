@@ -79,6 +79,9 @@ class TFormSufler : public QWidget {
     // when speech is on and the theme names one. A program that cannot be started is ignored.
     void Speak(const std::string& text);
 
+    // How long a clipboard-reading speech program finds the word on the clipboard.
+    int clipboardLendMs = 2000;
+
     // The menu that a right click opens when the desktop has no notification area (the tray
     // menu's items: the mode can then still be paused and ended). Not owned.
     void SetSpareMenu(QMenu* menu) { spareMenu_ = menu; }

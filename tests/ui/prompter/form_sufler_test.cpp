@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -168,6 +169,20 @@ TEST_F(PrompterTest, SpeakingHandsTheWordToTheProgramAsOneArgument) {
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "hacked"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "hacked"));
+}
+
+// A command without "%1": the program reads the word from the clipboard.
+TEST_F(PrompterTest, WithoutAPlaceholderTheWordIsLentThroughTheClipboard) {
+    Open(Db().theme("Words", Speaking("'" + speaker.string() + "' --from-clipboard"))
+             .card("dog", {"собака", "dog"}));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    form->PrompterWindow().clipboardLendMs = 0;
+    form->Speak("say \"dog\"");
+    EXPECT_EQ(clipboard->text(), QStringLiteral("say 'dog'"));
+    ASSERT_TRUE(WaitForCalls(1));
+    EXPECT_EQ(Calls().front(), (Arguments{"--from-clipboard"}));
+    EXPECT_TRUE(WaitUntil([&] { return clipboard->text() == QStringLiteral("before"); }));
 }
 
 TEST_F(PrompterTest, ASpeechProgramThatCannotStartIsToldOnceOnStandardError) {
