@@ -29,7 +29,7 @@ BOOK_RU = "book_ru.txt"
 
 IPA_TO_BYTE = {chr(ipa): byte for byte, ipa, _ in PHONETIC_TABLE}
 PANEL_LETTERS = bytes(byte for byte, _, _ in PHONETIC_TABLE[:20])
-SPEECH = 'espeak-ng -v en "%1"'
+SPEECH = 'espeak-ng -v en %1'
 
 # ---------------------------------------------------------------------------------------------
 # Themes. Header values: run order T, font F, size S, character set C, grid rows M, interval R

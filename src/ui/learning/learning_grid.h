@@ -65,6 +65,13 @@ struct LearningGridHost {
     std::function<void(bool shown)> ShowSpecialLetters;
     // A cell editor opened while editing: the Save command is offered from then on.
     std::function<void()> CellEditorOpened;
+    // The prompter follows the training: a question was asked (`afterAnswer` false) or an
+    // answer was checked (true; the question row is still the one answered).
+    std::function<void(bool afterAnswer)> ShowInPrompter;
+    // The prompter window is on the screen: it shows the answers instead of a message box.
+    std::function<bool()> PrompterShowing;
+    // Training was left: the prompter stops following it.
+    std::function<void()> TrainingLeft;
 };
 
 class LearningGrid : public QTableWidget {

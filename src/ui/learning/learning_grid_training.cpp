@@ -113,6 +113,7 @@ void LearningGrid::LeaveTraining() {
     topWord_->setMinimumHeight(kBrowseWordHeight);
     topWord_->setMaximumHeight(QWIDGETSIZE_MAX);
     if (host.ShowTrainingLayout) host.ShowTrainingLayout(false);
+    if (host.TrainingLeft) host.TrainingLeft();
     // The run summary opens over the browse display, not over the last question.
     ShowCard();
     ShowDirection();
@@ -166,6 +167,7 @@ bool LearningGrid::AskNextQuestion() {
                                                     : kTrainingWordHeightWithPhone);
     phone_->setText(FromBytes(question.phone, 0));
     viewport()->update();
+    if (host.ShowInPrompter) host.ShowInPrompter(false);
     return false;
 }
 
@@ -188,6 +190,7 @@ void LearningGrid::ShowMessage(std::string_view caption, const std::string& text
 
 void LearningGrid::ShowRightAnswer(const std::string& text, bool wrong) {
     if (!wrong && !state_.settings.automaticComments) return;
+    if (host.PrompterShowing && host.PrompterShowing()) return;
     messageOpen_ = true;
     dialogs_.ShowAnswerMessage(wrong ? kErrorCaption : state_.texts.Text(kInfoCaption), text,
                                wrong);
@@ -212,6 +215,7 @@ void LearningGrid::CheckAnswer(bool forced) {
             if (!check.comment.empty()) ShowMessage(state_.texts.Text(kInfoCaption), check.comment);
             break;
         case TrainingSession::Check::Wrong:
+            if (host.ShowInPrompter) host.ShowInPrompter(true);
             ShowRightAnswer(check.rightText, true);
             if (run)
                 RecordCard();
@@ -222,6 +226,7 @@ void LearningGrid::CheckAnswer(bool forced) {
             }
             break;
         case TrainingSession::Check::Right:
+            if (host.ShowInPrompter) host.ShowInPrompter(true);
             if (run) {
                 ShowRightAnswer(check.rightText, false);
                 RecordCard();

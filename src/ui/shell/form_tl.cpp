@@ -53,6 +53,7 @@ TFormTL::TFormTL(AppState& state, UserDialogs& dialogs, PlaySound playSound, QWi
     BuildCommands();
     WireLearningGrid();
     WireMessageWindow();
+    WirePrompter();
     resize(550, kMinimumHeight);
     state_.db.SetViews(this);
     FormCreate();
@@ -208,6 +209,7 @@ void TFormTL::Timer1Timer() {
 
 void TFormTL::Timer2Timer() {
     TickDuties duties;
+    duties.refreshTrayHint = [this] { RefreshTrayHint(); };
     // At the first start with an empty database, offer the web page that explains how to begin.
     duties.emptyDatabaseQuestion = [this] {
         if (state_.db.ThemeCount() != 0 || !state_.startupPending ||
@@ -262,6 +264,7 @@ void TFormTL::ShowCurrentCard() {
     state_.db.SetLastShownCard(card);
     if (!StringGrid1->Training()) ShowHeadword(state_.db, card, *LabelTopWord);
     StringGrid1->ShowCard();
+    ShowPrompterCommandState();
     StatusPanel0->setText(FromBytes(state_.db.StatusText(), DBGrid1->NameCharset(state_.db.ThemeRow())));
 }
 

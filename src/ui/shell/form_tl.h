@@ -15,11 +15,13 @@
 // form_tl_order.cpp    the word-order exercise and the check-date diagram
 // form_tl_spelling.cpp  the spelling exercises
 // form_tl_text_exercise.cpp  the text translation exercise
+// form_tl_prompter.cpp  the prompter: the companion of the training, speech, the tray menu
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +40,7 @@
 #include "ui/exchange/form_export.h"
 #include "ui/learning/learning_grid.h"
 #include "ui/learning/marked_text_label.h"
+#include "ui/prompter/form_sufler.h"
 
 class QAction;
 class QFrame;
@@ -223,6 +226,36 @@ public:
     // showing its first step).
     std::function<void(TFormOrderText&)> ExecTextExercise;
 
+    // ---- the prompter (form_tl_prompter.cpp) ----
+    // What the Podkid mode's driver tells the prompter and the tray menu; each may stay empty
+    // (the mode then counts as not running, with no list).
+    struct PodkidSeams {
+        std::function<bool()> running;      // the mode may act: its timing runs
+        std::function<void()> nextOrStart;  // the next word now, or the start of the mode
+        std::function<void()> resumed;      // the pause ended: the next word at once
+        std::function<void()> showAgain;    // the last word shown again: its display time restarts
+        std::function<void()> ended;        // the prompter closed: the mode's timing ends
+        std::function<void(const std::string& entry)> addToList;  // an entry for the Podkid list
+        std::function<bool()> listInUse;
+        std::function<bool()> listFull;
+        std::function<int()> listSize;
+    } podkid;
+    // The prompter window, created at its first use (PrompterWindow() creates it).
+    std::unique_ptr<TFormSufler> FormSufler;
+    TFormSufler& PrompterWindow();
+    // Hands a text (bytes) to the theme's speech program.
+    void Speak(const std::string& text);
+    // The companion's entry for the learning grid's question and answer in the prompter;
+    // nothing unless the companion follows the training or a Podkid word is shown.
+    void ShowEntryInPrompter(bool speak, bool force, bool addToList);
+    // The prompter command (F8): the companion of the training; `fromGrid` when F8 came from
+    // the learning grid.
+    void StartCompanion(bool fromGrid);
+    // Hides the prompter, ends its modes and brings the main window back when it was hidden.
+    void ClosePrompter();
+    // The tray icon's hint, as the secondary timer refreshes it every second.
+    void RefreshTrayHint();
+
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;
     QToolButton* ToolButton(const std::string& name) const;
@@ -357,6 +390,19 @@ private:
     void NM_EnglishClick() { LoadLanguage(1); }
     void NM_UkranianClick() { LoadLanguage(2); }
     void OpenWithDesktop(const std::filesystem::path& file);
+
+    // form_tl_prompter.cpp
+    void WirePrompter();
+    void ActionSuflerExecute();
+    // The prompter command follows the speech option, the theme's speech program and the rows
+    // of the current card.
+    void ShowPrompterCommandState();
+    // The tray menu's items as the Podkid mode stands (pause caption, print item).
+    void RefreshTrayMenu();
+    void pp2_SuflerClick();
+    void pp2_ShowSuflerClick();
+    void pp2_PauseSuflerClick();
+    void pp2_ExitSuflerClick();
 
     // form_tl_setup.cpp
     void NM_SetupClick();

@@ -2,6 +2,7 @@
 // pop-up menus and the tray icon, and the handlers of the window's own commands.
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,7 +98,7 @@ void TFormTL::BuildCommands() {
         {"ActionEnter1", {"NM_Enter", "ToolButtonOpen"}, &TFormTL::ActionEnter1Execute},
         {"ActionEnterErr", {"NM_EnterErr", "ToolButtonHelp"}, kNotBuiltYet},
         {"ActionFind", {"NM_Find", "pp_Find", "ToolButton_find"}, &TFormTL::ActionFindExecute},
-        {"ActionSufler", {"NM_Sufler", "ToolButton_stdsetup"}, kNotBuiltYet},
+        {"ActionSufler", {"NM_Sufler", "ToolButton_stdsetup"}, &TFormTL::ActionSuflerExecute},
         {"ActionPodkid", {"NM_Podkid", "ToolButtonPodkid"}, kNotBuiltYet},
         {"ActionBook", {"NM_Book", "ToolButton_book"}, kNotBuiltYet},
         {"NM_TextOClick", {"NM_TextO", "ToolButtonTextO"}, &TFormTL::NM_TextOClick},
@@ -146,11 +147,11 @@ void TFormTL::BuildCommands() {
         {"NM_AboutPGClick", {"NM_AboutPG"}, &TFormTL::NM_AboutPGClick},
         {"ActionClose", {"NM_Close", "pp2_ExitTL"}, &TFormTL::ActionCloseExecute},
         {"ToolButton_F4Click", {"ToolButton_F4"}, &TFormTL::ToolButton_F4Click},
-        {"pp2_SuflerClick", {"pp2_Sufler"}, kNotBuiltYet},
-        {"pp2_ShowSuflerClick", {"pp2_ShowSufler"}, kNotBuiltYet},
-        {"pp2_PauseSuflerClick", {"pp2_PauseSufler"}, kNotBuiltYet},
-        {"pp2_ExitSuflerClick", {"pp2_ExitSufler"}, kNotBuiltYet},
-        {"pp2_ExitFVClick", {"pp2_ExitFV"}, kNotBuiltYet},
+        {"pp2_SuflerClick", {"pp2_Sufler"}, &TFormTL::pp2_SuflerClick},
+        {"pp2_ShowSuflerClick", {"pp2_ShowSufler"}, &TFormTL::pp2_ShowSuflerClick},
+        {"pp2_PauseSuflerClick", {"pp2_PauseSufler"}, &TFormTL::pp2_PauseSuflerClick},
+        {"pp2_ExitSuflerClick", {"pp2_ExitSufler"}, &TFormTL::pp2_ExitSuflerClick},
+        {"pp2_ExitFVClick", {"pp2_ExitFV"}, &TFormTL::ActionCloseExecute},
     };
 
     for (const CommandDef& def : commands) {
@@ -269,9 +270,11 @@ void TFormTL::BuildTrayIcon() {
     RxTrayIcon1->setObjectName(QStringLiteral("RxTrayIcon1"));
     RxTrayIcon1->setToolTip(QStringLiteral("Tamarel"));
     RxTrayIcon1->setContextMenu(PopupMenu2);
-    connect(RxTrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) WakeUp();
-    });
+    // Any mouse button on the icon opens its menu (the right button through the context menu).
+    connect(RxTrayIcon1, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason != QSystemTrayIcon::Context) PopupMenu2->popup(QCursor::pos());
+            });
 }
 
 QAction* TFormTL::Command(const std::string& name) const {
@@ -317,10 +320,11 @@ void TFormTL::CheckLanguageItem() {
 
 void TFormTL::ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsOff) {
     const bool training = StringGrid1 && StringGrid1->Training();
+    const bool paused = FormSufler && FormSufler->Prompter().paused;
     const std::string_view states[] = {training ? "training display" : "outside the training display",
                                        state_.settings.automaticComments ? "automatic comments on" : "automatic comments off",
                                        state_.settings.columnSwap ? "column swap on" : "column swap off",
-                                       "prompter running"};
+                                       paused ? "prompter paused" : "prompter running"};
     // In file order: of two keys that set one control, the later wins.
     for (int key : keys)
     for (const LanguageTarget& target : TargetsOfKey(key)) {

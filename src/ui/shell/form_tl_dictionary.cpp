@@ -13,6 +13,7 @@ TFormDct2& TFormTL::DictionaryWindow() {
     if (!FormDct2) {
         FormDct2 = new TFormDct2(state_, dialogs_, this);
         FormDct2->PlaySound = playSound_;
+        FormDct2->Speak = [this](const std::string& text) { Speak(text); };
     }
     return *FormDct2;
 }
