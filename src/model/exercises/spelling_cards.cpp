@@ -19,10 +19,6 @@ constexpr std::string_view kAnswerEnd = ".,;:!?*[]$\\/";
 // A second side holding one of these gives alternatives or markup: the row is never asked.
 constexpr std::string_view kUntypeable = "$\\/";
 
-bool IsPunctuation(char c) {
-    return c == '.' || c == ',' || c == ':' || c == ';' || c == '!' || c == '?';
-}
-
 // The text between the first and the second "#"; "" without a "#".
 std::string_view CommentOf(std::string_view text) {
     const std::size_t hash = text.find('#');
@@ -51,17 +47,6 @@ std::string Comparable(std::string_view text) {
 }
 
 }  // namespace
-
-std::string JoinPunctuation(std::string_view text) {
-    std::string joined;
-    for (char c : text) {
-        if (IsPunctuation(c))
-            while (!joined.empty() && joined.back() == ' ') joined.pop_back();
-        if (c == ' ' && !joined.empty() && joined.back() == ' ') continue;
-        joined += c;
-    }
-    return std::string(TrimBlanks(joined));
-}
 
 // ---- gap filling ----
 

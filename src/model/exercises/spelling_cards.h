@@ -12,13 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "model/exercises/punctuation.h"
 #include "model/learning/card_rows.h"
 #include "model/learning/typed_answer.h"
 
 namespace tamarel {
-
-// Blanks before ".", ",", ":", ";", "!" and "?" removed, runs of blanks made one, trimmed.
-std::string JoinPunctuation(std::string_view text);
 
 // ---- gap filling ----
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/exercises/punctuation.h"
+
 namespace tamarel {
 
 class Database;
@@ -20,10 +22,6 @@ class TrainingSession;
 // Most sentences a card offers.
 inline constexpr int kMaxOrderSentences = 10;
 
-// A blank on both sides of every punctuation mark, runs of blanks one blank, trimmed.
-std::string SplitPunctuation(std::string_view text);
-// No blank before a punctuation mark, runs of blanks one blank, trimmed.
-std::string JoinPunctuation(std::string_view text);
 // Upper case (cp1251) with punctuation split: the form in which answers are compared.
 std::string ComparableForm(std::string_view text);
 // The text split at blanks after SplitPunctuation; upper-cased unless `keepCase`.
