@@ -569,6 +569,9 @@ TEXTS = {
     939: (None, "Хранить датированные копии базы (папка backups рядом с ней)",
           "Keep dated copies of the database (backups folder beside it)",
           "Зберігати датовані копії бази (тека backups поруч із нею)"),
+    970: (None, "В тексте есть знак, которого нет в наборе символов темы:",
+          "The text has a character that the theme's character set cannot hold:",
+          "У тексті є знак, якого немає в наборі символів теми:"),
 }
 
 # Encouraging OK captions: the first block after ordinary messages (its first five) and right

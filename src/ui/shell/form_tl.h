@@ -11,6 +11,7 @@
 // form_tl_messages.cpp  the greeting, the wait message, the secondary timer and the title
 // form_tl_dictionary.cpp  the dictionary window and adding words to the dictionary
 // form_tl_exchange.cpp  export and import, the update file and the results window
+// form_tl_drills.cpp    the dictionary drill and the card range
 #pragma once
 
 #include <filesystem>
@@ -24,6 +25,7 @@
 
 #include "model/database/database.h"
 #include "model/exchange/exchange_import.h"
+#include "model/exercises/dictionary_drill.h"
 #include "model/prompter/heartbeat.h"
 #include "model/shell/app_state.h"
 #include "ui/database/card_list.h"
@@ -34,6 +36,7 @@
 #include "ui/learning/marked_text_label.h"
 
 class QAction;
+class QDialog;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -152,6 +155,24 @@ public:
     std::function<std::optional<ExportChoice>(bool selection, bool themes)> AskExportChoice =
         [this](bool selection, bool themes) { return RunExportDialog(selection, themes); };
     void ActionExportExecute();
+
+    // ---- the dictionary drill and the card range (form_tl_drills.cpp) ----
+    // The drill dictionary, read at the first use of the dictionary drill.
+    DrillDictionary drillDictionary;
+    // Where a confirmed dictionary drill goes: the first and the last line of its stretch of
+    // the drill dictionary (0-based; last < first when the stretch holds no line). The test and
+    // the Podkid mode fill these in; empty, nothing happens.
+    using DictionaryStretch = std::function<void(long firstLine, long lastLine)>;
+    DictionaryStretch TestDictionaryStretch;
+    DictionaryStretch PodkidDictionaryStretch;
+    // Shows a drill set-up dialog (FormDct1, FormRange) modally and gives its result; tests
+    // answer the dialog here.
+    std::function<int(QDialog& dialog)> ExecDrillDialog;
+    void ActionDct1Execute();
+    // The stored drill start and size over the drill dictionary: the test (`test`) or the
+    // Podkid mode. Nothing happens for an empty dictionary.
+    void StartDictionaryDrill(bool test);
+    void ActionCardRangeExecute();
 
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;
@@ -289,6 +310,10 @@ private:
     void NM_EnglishClick() { LoadLanguage(1); }
     void NM_UkranianClick() { LoadLanguage(2); }
     void OpenWithDesktop(const std::filesystem::path& file);
+
+    // form_tl_drills.cpp
+    // The card range command follows the current theme (run order and cards).
+    void ShowDrillCommandStates();
 
     // form_tl_setup.cpp
     void NM_SetupClick();
