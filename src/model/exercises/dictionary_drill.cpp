@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/database/text_fields.h"
 #include "model/shell/file_io.h"
 
 namespace tamarel {
@@ -60,6 +61,30 @@ DrillStretch DrillStretchOf(std::size_t lineCount, int start, int size) {
     count = std::max(0L, std::min(count, n - stretch.first));
     stretch.last = stretch.first + count - 1;
     return stretch;
+}
+
+DictionarySide SplitDictionaryLine(std::string_view line, int side, bool clean) {
+    // 1-based positions: s of the first two blanks (else the first blank), b of the first "]";
+    // 0 when there is none.
+    std::size_t s = line.find("  ");
+    if (s == std::string_view::npos) s = line.find(' ');
+    s = s == std::string_view::npos ? 0 : s + 1;
+    const std::size_t bracket = line.find(']');
+    const std::size_t b = bracket == std::string_view::npos ? 0 : bracket + 1;
+    DictionarySide result;
+    if (side == kHeadwordSide)
+        result.text = " " + std::string(line.substr(0, b > 0 ? b : (s > 0 ? s - 1 : 0)));
+    else
+        result.text = std::string(line.substr(std::min(line.size(), b > 0 ? b : s)));
+    if (clean) {
+        BracketSplit split = TakeBrackets(result.text);
+        result.text = std::move(split.text);
+        result.brackets = std::move(split.groups);
+        std::erase_if(result.text,
+                      [](char c) { return c == '`' || c == '\\' || c == '@' || c == '^'; });
+    }
+    std::erase(result.text, '_');
+    return result;
 }
 
 std::string_view DrillDictionaryFile(bool demonstration) {

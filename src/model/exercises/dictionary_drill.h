@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "model/database/base_lines.h"
@@ -41,6 +42,19 @@ DrillStretch DrillStretchOf(std::size_t lineCount, int start, int size);
 // The file the drill reads: "DICT\dict1.txt", on the demonstration database "BOOKS\demo.txt"
 // (the dictionary itself, not the dictionary window's copy of it).
 std::string_view DrillDictionaryFile(bool demonstration);
+
+// One side of a dictionary line as the drill shows it: side 1 the headword (the foreign side,
+// a blank and the line up to its transcription's "]", or up to its first two blanks), side 0
+// the article (the rest). Every "_" is removed (the grammatical labels lose their underscore).
+// Cleaned, the "[...]" groups are taken out into `brackets` and the accent marks "`", "\\",
+// "@" and "^" removed.
+struct DictionarySide {
+    std::string text;
+    std::string brackets;  // cleaned only: the removed groups, brackets included
+};
+inline constexpr int kHeadwordSide = 1;
+inline constexpr int kArticleSide = 0;
+DictionarySide SplitDictionaryLine(std::string_view line, int side, bool clean);
 
 // The lines of the drill dictionary, in file order, read at the first use of the drill and
 // kept for the rest of the program run.

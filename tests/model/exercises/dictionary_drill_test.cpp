@@ -75,6 +75,39 @@ TEST(DictionaryDrill, StretchInLinesTakesThePerCentInSinglePrecision) {
     }
 }
 
+TEST(DictionaryDrill, LineSplitsIntoHeadwordAndArticle) {
+    const struct {
+        const char* name;
+        const char* line;
+        int side;
+        bool clean;
+        const char* text;
+        const char* brackets;
+    } cases[] = {
+        {"headword with its transcription", "horse  [h@o:s] _n. loshad'", 1, false,
+         " horse  [h@o:s]", ""},
+        {"headword cleaned", "horse  [h@o:s] _n. loshad'", 1, true, " horse", "[h@o:s]"},
+        {"article after the transcription", "horse  [h@o:s] _n. loshad'", 0, false, " n. loshad'",
+         ""},
+        {"article cleaned of accents", "dog  [d`og] _n. sob^aka @pes\\", 0, true, " n. sobaka pes",
+         ""},
+        {"no transcription: up to the two blanks", "house bound  _a. doma {fig.}", 1, false,
+         " house bound", ""},
+        {"no transcription: the rest", "house bound  _a. doma {fig.}", 0, true, " a. doma {fig.}",
+         ""},
+        {"one blank only", "yes da", 1, false, " yes", ""},
+        {"one blank only, article", "yes da", 0, false, "da", ""},
+        {"no blank at all", "word", 1, false, " ", ""},
+        {"no blank at all, article", "word", 0, false, "word", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DictionarySide side = SplitDictionaryLine(c.line, c.side, c.clean);
+        EXPECT_EQ(side.text, c.text);
+        EXPECT_EQ(side.brackets, c.brackets);
+    }
+}
+
 TEST(DictionaryDrill, DictionaryIsReadOnceInFileOrderAndAgainAfterAFailure) {
     testing::TempFolder folder;
     DrillDictionary dictionary;
