@@ -155,5 +155,17 @@ TEST_F(FormPickTest, FragmentStartsAtTheSelectionsOrIsRefused) {
     }
 }
 
+TEST_F(FormPickTest, CharacterTheThemeCannotHoldIsRefusedAndTheDialogStays) {
+    auto dialog = Open("Lake", "Lago");
+    dialog->ComboBox1->setCurrentIndex(1);
+    dialog->Edit2->setPlainText(QStringLiteral("Lago \u0101"));
+    QTest::mouseClick(dialog->OK, Qt::LeftButton);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text.rfind(Key(970), 0), 0u);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->Tag(), 0);
+    EXPECT_EQ(Headwords(1), std::vector<std::string>{"go"});
+}
+
 }  // namespace
 }  // namespace tamarel
