@@ -168,6 +168,9 @@ public:
     // Shows a drill set-up dialog (FormDct1, FormRange) modally and gives its result; tests
     // answer the dialog here.
     std::function<int(QDialog& dialog)> ExecDrillDialog;
+    // Reads the drill dictionary unless it was read (with the wait message when `waitMessage`);
+    // false, after the missing-file message of the run's first failure, when it is not loaded.
+    bool LoadDrillDictionary(bool waitMessage);
     void ActionDct1Execute();
     // The stored drill start and size over the drill dictionary: the test (`test`) or the
     // Podkid mode. Nothing happens for an empty dictionary.

@@ -31,18 +31,19 @@ int RunDrillDialog(QDialog& dialog, const AppState& state,
 
 }  // namespace
 
+bool TFormTL::LoadDrillDictionary(bool waitMessage) {
+    if (drillDictionary.Loaded()) return true;
+    const std::filesystem::path path =
+        ExistingFileIn(state_.files.folder, DrillDictionaryFile(state_.demoMode));
+    if (waitMessage) dialogs_.ShowWaitMessage(true);
+    drillDictionary.LoadIfNeeded(path);
+    if (waitMessage) dialogs_.ShowWaitMessage(false);
+    if (!drillDictionary.Loaded()) DictionaryWindow().ReportMissingFile(path);
+    return drillDictionary.Loaded();
+}
+
 void TFormTL::ActionDct1Execute() {
-    if (!drillDictionary.Loaded()) {
-        const std::filesystem::path path =
-            ExistingFileIn(state_.files.folder, DrillDictionaryFile(state_.demoMode));
-        dialogs_.ShowWaitMessage(true);
-        drillDictionary.LoadIfNeeded(path);
-        dialogs_.ShowWaitMessage(false);
-        if (!drillDictionary.Loaded()) {
-            DictionaryWindow().ReportMissingFile(path);
-            return;
-        }
-    }
+    if (!LoadDrillDictionary(true)) return;
     TFormDct1 dialog(state_.texts, drillDictionary.LineCount(), this);
     Settings& settings = state_.settings;
     if (settings.dictionaryDrillSize != 0)
