@@ -590,6 +590,9 @@ TEXTS = {
     1000: (None, "Часть файла упражнения не прочитана, строки: ",
            "Part of the exercise file could not be read, lines: ",
            "Частину файлу вправи не прочитано, рядки: "),
+    970: (None, "В тексте есть знак, которого нет в наборе символов темы:",
+          "The text has a character that the theme's character set cannot hold:",
+          "У тексті є знак, якого немає в наборі символів теми:"),
 }
 
 # Encouraging OK captions: the first block after ordinary messages (its first five) and right

@@ -18,6 +18,7 @@
 #include "model/database/jump_to_initial.h"
 #include "model/database/text_fields.h"
 #include "model/dictionary/dictionary_entry.h"
+#include "model/exercises/dictionary_drill.h"
 #include "model/language/codepage.h"
 #include "model/shell/app_state.h"
 #include "model/shell/stored_paths.h"
@@ -31,8 +32,6 @@ namespace tamarel {
 
 namespace {
 
-constexpr std::string_view kDictionaryFile = "DICT\\dict1.txt";
-constexpr std::string_view kDemonstrationDictionaryFile = "BOOKS\\demo.txt";
 constexpr std::string_view kWindowFileSuffix = "s";
 // Where the missing-file message sends the user for a dictionary.
 constexpr const char* kDownloadHost = "tamarel.example.org";  // the home page in the metainfo
@@ -177,7 +176,7 @@ void TFormDct2::BuildControls() {
 }
 
 std::filesystem::path TFormDct2::FilePath() const {
-    std::string name(state_.demoMode ? kDemonstrationDictionaryFile : kDictionaryFile);
+    std::string name(DrillDictionaryFile(state_.demoMode));
     name += kWindowFileSuffix;
     return ExistingFileIn(state_.files.folder, name);
 }
@@ -190,15 +189,19 @@ void TFormDct2::LoadIfNeeded() {
     const DictionaryLoad load = dictionary_.Load(path);
     dialogs_.ShowWaitMessage(false);
     if (!load.read && !load.wrongFormat) {
-        if (!missingMessagePending_) return;
-        missingMessagePending_ = false;
-        ShowMissingFile(QStringLiteral("Can't open ") + QString::fromStdString(path.string()) +
-                        QStringLiteral("\n\nIt's a dictionary file. Download it from\n") +
-                        QLatin1String(kDownloadHost));
+        ReportMissingFile(path);
     } else if (!load.note.empty()) {
         dialogs_.ShowMessageText(ToBytes(windowTitle()).value_or(""),
                                  ShownPathText(path) + "|" + load.note);
     }
+}
+
+void TFormDct2::ReportMissingFile(const std::filesystem::path& path) {
+    if (!missingMessagePending_) return;
+    missingMessagePending_ = false;
+    ShowMissingFile(QStringLiteral("Can't open ") + QString::fromStdString(path.string()) +
+                    QStringLiteral("\n\nIt's a dictionary file. Download it from\n") +
+                    QLatin1String(kDownloadHost));
 }
 
 void TFormDct2::OpenDictionary(const QString& caption) {

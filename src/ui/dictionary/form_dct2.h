@@ -40,6 +40,9 @@ class TFormDct2 : public QWidget {
     // Reads the dictionary file once per run; a missing file is reported the first time only.
     void LoadIfNeeded();
     bool Loaded() const { return loaded_; }
+    // The message of a dictionary file that cannot be read, shown once per program run
+    // whichever window (this one or the dictionary drill) missed the file first.
+    void ReportMissingFile(const std::filesystem::path& path);
     // The dictionary window file: "DICT\dict1.txt" (the demonstration's "BOOKS\demo.txt"), with
     // "s" appended, in the program folder.
     std::filesystem::path FilePath() const;

@@ -254,6 +254,7 @@ void TFormTL::ThemeListChanged() { DBGrid1->Reload(); }
 void TFormTL::CardListChanged() {
     DBGrid2->Reload();
     ShowCounters();
+    ShowDrillCommandStates();
     // A theme was loaded: the notes panel shows its notes.
     notesPanel_->ShowThemeNotes();
 }

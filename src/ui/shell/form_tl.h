@@ -16,6 +16,7 @@
 // form_tl_spelling.cpp  the spelling exercises
 // form_tl_text_exercise.cpp  the text translation exercise
 // form_tl_prompter.cpp  the prompter: the companion of the training, speech, the tray menu
+// form_tl_drills.cpp    the dictionary drill and the card range
 #pragma once
 
 #include <filesystem>
@@ -31,6 +32,7 @@
 
 #include "model/database/database.h"
 #include "model/exchange/exchange_import.h"
+#include "model/exercises/dictionary_drill.h"
 #include "model/prompter/heartbeat.h"
 #include "model/shell/app_state.h"
 #include "model/shell/extra_settings.h"
@@ -43,6 +45,7 @@
 #include "ui/prompter/form_sufler.h"
 
 class QAction;
+class QDialog;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -256,6 +259,27 @@ public:
     // The tray icon's hint, as the secondary timer refreshes it every second.
     void RefreshTrayHint();
 
+    // ---- the dictionary drill and the card range (form_tl_drills.cpp) ----
+    // The drill dictionary, read at the first use of the dictionary drill.
+    DrillDictionary drillDictionary;
+    // Where a confirmed dictionary drill goes: the first and the last line of its stretch of
+    // the drill dictionary (0-based; last < first when the stretch holds no line). The test and
+    // the Podkid mode fill these in; empty, nothing happens.
+    using DictionaryStretch = std::function<void(long firstLine, long lastLine)>;
+    DictionaryStretch TestDictionaryStretch;
+    DictionaryStretch PodkidDictionaryStretch;
+    // Shows a drill set-up dialog (FormDct1, FormRange) modally and gives its result; tests
+    // answer the dialog here.
+    std::function<int(QDialog& dialog)> ExecDrillDialog;
+    // Reads the drill dictionary unless it was read (with the wait message when `waitMessage`);
+    // false, after the missing-file message of the run's first failure, when it is not loaded.
+    bool LoadDrillDictionary(bool waitMessage);
+    void ActionDct1Execute();
+    // The stored drill start and size over the drill dictionary: the test (`test`) or the
+    // Podkid mode. Nothing happens for an empty dictionary.
+    void StartDictionaryDrill(bool test);
+    void ActionCardRangeExecute();
+
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;
     QToolButton* ToolButton(const std::string& name) const;
@@ -403,6 +427,9 @@ private:
     void pp2_ShowSuflerClick();
     void pp2_PauseSuflerClick();
     void pp2_ExitSuflerClick();
+    // form_tl_drills.cpp
+    // The card range command follows the current theme (run order and cards).
+    void ShowDrillCommandStates();
 
     // form_tl_setup.cpp
     void NM_SetupClick();
