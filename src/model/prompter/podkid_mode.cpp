@@ -130,7 +130,7 @@ void PodkidMode::SetPaused(bool paused) {
     if (!paused_ && Running()) NextWord();
 }
 
-void PodkidMode::End() {
+void PodkidMode::End(bool showMainWindow) {
     if (alarm_ != 0) AlarmClosed();
     ++generation_;
     view_.HidePrompter();
@@ -140,7 +140,7 @@ void PodkidMode::End() {
     shown_ = waiting_ = paused_ = repeating_ = false;
     dictionaryVariant_ = false;
     Call(host_.setTrayActive, false);
-    Call(host_.showMainWindow);
+    if (showMainWindow) Call(host_.showMainWindow);
 }
 
 void PodkidMode::Clicked() {

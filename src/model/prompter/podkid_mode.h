@@ -113,7 +113,8 @@ class PodkidMode {
     // Pausing stops the words; resuming shows the next one at once.
     void SetPaused(bool paused);
     // The prompter's close button, Esc, a click while no word is shown, the tray's end item.
-    void End();
+    // `showMainWindow` is false when the program itself is closing.
+    void End(bool showMainWindow = true);
 
     // A click on the prompter (its labels or its tall button): hides the word, or ends the mode
     // when no word is shown; nothing during an alarm.

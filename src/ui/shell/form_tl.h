@@ -11,6 +11,7 @@
 // form_tl_messages.cpp  the greeting, the wait message, the secondary timer and the title
 // form_tl_dictionary.cpp  the dictionary window and adding words to the dictionary
 // form_tl_exchange.cpp  export and import, the update file and the results window
+// form_tl_podkid.cpp    the Podkid mode: its command, its settings and its timer duties
 #pragma once
 
 #include <filesystem>
@@ -53,6 +54,8 @@ namespace tamarel {
 class InputLockFilter;
 class MessageWindow;
 class NotesPanel;
+class PodkidDriver;
+class TFormSuflerTune;
 class TFormDct2;
 class TFormFind;
 class TFormScrn;
@@ -152,6 +155,15 @@ public:
     std::function<std::optional<ExportChoice>(bool selection, bool themes)> AskExportChoice =
         [this](bool selection, bool themes) { return RunExportDialog(selection, themes); };
     void ActionExportExecute();
+
+    // ---- the Podkid mode (form_tl_podkid.cpp) ----
+    // Hands a word to the theme's speech program; the prompter fills it in.
+    std::function<void(const std::string& word)> SpeakPodkidWord;
+    // Shows the Podkid settings dialog modally; tests fill it in and press its buttons instead.
+    std::function<void(TFormSuflerTune&)> ExecPodkidSettings;
+    // The mode, its window and its timers; they live as long as the main window.
+    PodkidDriver& Podkid() { return *podkid_; }
+    void ActionPodkidExecute();
 
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;
@@ -363,6 +375,16 @@ private:
     // The update file (database path with "uf" in place of its last two characters), when the
     // start-up is done and a list has the focus.
     void CheckPendingUpdateFile();
+
+    // form_tl_podkid.cpp
+    void BuildPodkid();
+    // The Podkid mode's duties of the secondary timer; the automatic start among them.
+    void FillPodkidDuties(TickDuties& duties);
+    bool PodkidRunning() const;
+    // At the program's end: the mode ends, the Podkid list is written when it is in use.
+    void EndPodkid();
+    PodkidDriver* podkid_ = nullptr;
+    bool automaticStartPending_ = true;
 
     // Steps whose windows come later; each does nothing yet.
     bool LoadDemonstrationScript() { return false; }

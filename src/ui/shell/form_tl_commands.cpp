@@ -98,7 +98,7 @@ void TFormTL::BuildCommands() {
         {"ActionEnterErr", {"NM_EnterErr", "ToolButtonHelp"}, kNotBuiltYet},
         {"ActionFind", {"NM_Find", "pp_Find", "ToolButton_find"}, &TFormTL::ActionFindExecute},
         {"ActionSufler", {"NM_Sufler", "ToolButton_stdsetup"}, kNotBuiltYet},
-        {"ActionPodkid", {"NM_Podkid", "ToolButtonPodkid"}, kNotBuiltYet},
+        {"ActionPodkid", {"NM_Podkid", "ToolButtonPodkid"}, &TFormTL::ActionPodkidExecute},
         {"ActionBook", {"NM_Book", "ToolButton_book"}, kNotBuiltYet},
         {"NM_TextOClick", {"NM_TextO", "ToolButtonTextO"}, kNotBuiltYet},
         {"ActionOrder", {"NM_Order", "ToolButtonOrder"}, kNotBuiltYet},

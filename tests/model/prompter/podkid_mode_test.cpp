@@ -195,6 +195,15 @@ TEST(PodkidMode, ClickWithoutAWordEndsTheMode) {
     EXPECT_EQ(f.dialogs, 2) << "a new start asks for the settings again";
 }
 
+TEST(PodkidMode, ProgramCloseEndsTheModeWithoutBringingTheMainWindowBack) {
+    Fixture f;
+    f.mode.PodkidCommand();
+    f.mode.End(false);
+    EXPECT_FALSE(f.mode.Running());
+    EXPECT_FALSE(f.view.visible);
+    EXPECT_FALSE(f.mainVisible);
+}
+
 TEST(PodkidMode, StopTimeAMinuteAheadRaisesTheAlarmThatOnlyTheCloseBoxEnds) {
     Fixture f;
     f.settings.stopTimes[2] = "12:29";
