@@ -125,6 +125,17 @@ void PodkidMode::HideUntilNext() {
     SetTimesFromNow(Settings());
 }
 
+void PodkidMode::ShowAgain() {
+    if (!Running()) return;
+    const PodkidSettings settings = Settings();
+    view_.ShowPrompter(std::string(kWindowTitlePrefix) + std::to_string(windowCounter_));
+    view_.ShowLines(lastLines_, list_.Full(settings.listSize) && alarm_ == 0);
+    shown_ = true;
+    waiting_ = false;
+    displayEnd_ = Now() + settings.ShowTimeSeconds();
+    if (settings.sound) Call(host_.speak, lastLines_.word);
+}
+
 void PodkidMode::SetPaused(bool paused) {
     paused_ = paused;
     if (!paused_ && Running()) NextWord();

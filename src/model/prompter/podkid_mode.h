@@ -110,6 +110,9 @@ class PodkidMode {
     void NextWord();
     void ShowPodkidWord();
     void HideUntilNext();
+    // The last word on screen again (the tray's show item): its show time starts anew, it is
+    // spoken when sound is on. Nothing while the mode is off.
+    void ShowAgain();
     // Pausing stops the words; resuming shows the next one at once.
     void SetPaused(bool paused);
     // The prompter's close button, Esc, a click while no word is shown, the tray's end item.

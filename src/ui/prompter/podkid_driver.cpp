@@ -125,6 +125,8 @@ void PodkidPopup::StartAlarm(int colour) {
     normalGeometry_ = geometry();
     Paint(colour, colour);
     Panel1->hide();
+    // Without a window manager a maximised window keeps its size: take the screen ourselves.
+    if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
     showMaximized();
     raise();
     Timer1->start();

@@ -184,6 +184,23 @@ TEST(PodkidMode, PausedModeShowsNothingAndResumingShowsAtOnce) {
     EXPECT_EQ(f.view.lines.back().word, "two");
 }
 
+TEST(PodkidMode, ShowAgainBringsBackTheLastWordForAFullShowTime) {
+    Fixture f;
+    f.settings.sound = true;
+    f.mode.PodkidCommand();
+    f.mode.Clicked();
+    f.Second();
+    f.mode.ShowAgain();
+    EXPECT_TRUE(f.view.visible);
+    EXPECT_EQ(f.view.lines.back().word, "one");
+    EXPECT_EQ(f.spoken, (std::vector<std::string>{"one", "one"}));
+    f.Second();
+    f.Second();
+    EXPECT_TRUE(f.mode.Shown());
+    f.Second();
+    EXPECT_TRUE(f.mode.Waiting());
+}
+
 TEST(PodkidMode, ClickWithoutAWordEndsTheMode) {
     Fixture f;
     f.mode.PodkidCommand();

@@ -58,6 +58,8 @@ class FormSuflerTuneTest : public ::testing::Test {
 };
 
 TEST_F(FormSuflerTuneTest, ConfirmedFieldsAreStoredInTheSettings) {
+    settings.prompterStartDelayMinutes = 0;
+    settings.prompterStopAfterHours = 0;
     ASSERT_TRUE(Run([](TFormSuflerTune& d) {
         EXPECT_EQ(d.CSE_LongSec->value(), 15) << "0:00 opens as 15 seconds";
         EXPECT_EQ(d.CSE_InterMin->value(), 5) << "0:00 opens as 5 minutes";
