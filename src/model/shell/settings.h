@@ -116,10 +116,13 @@ struct Settings {
     int prompterTop = 0;
     int prompterHeight = 0;
     int prompterWidth = 0;
-    bool prompterFlag34 = false;
+    // Fields 34-38 and 96, 102, the last digit of 105 and the companion file's prompter text and
+    // values hold the Podkid mode's settings (model/prompter/podkid_settings.h); the defaults
+    // are its sound on, 20 s on screen and 10 min of pause.
+    bool prompterFlag34 = true;
     int prompterStartDelayHours = 0;
-    int prompterStartDelayMinutes = 0;
-    int prompterStopAfterHours = 0;
+    int prompterStartDelayMinutes = 20;
+    int prompterStopAfterHours = 10;
     int prompterStopAfterMinutes = 0;
     int prompterStartOption = 0;  // also lets the greeting appear with a "/T=" parameter
     int prompterValue96 = 0;

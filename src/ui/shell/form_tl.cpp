@@ -54,6 +54,7 @@ TFormTL::TFormTL(AppState& state, UserDialogs& dialogs, PlaySound playSound, QWi
     WireLearningGrid();
     WireMessageWindow();
     WirePrompter();
+    BuildPodkid();
     resize(550, kMinimumHeight);
     state_.db.SetViews(this);
     FormCreate();
@@ -234,6 +235,7 @@ void TFormTL::Timer2Timer() {
     duties.freeClosedMessageWindow = [this] {
         if (messages_->Exists() && !messages_->Visible()) messages_->CloseMessageWindow();
     };
+    FillPodkidDuties(duties);
     // A duty that asks something holds the tick until the answer comes.
     Timer2->stop();
     heartbeat_.Tick(duties);
@@ -291,6 +293,7 @@ void TFormTL::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    EndPodkid();
     if (RxTrayIcon1) RxTrayIcon1->hide();
     if (FormScrn) FormScrn->close();
     QMainWindow::closeEvent(event);
@@ -303,7 +306,7 @@ bool TFormTL::CloseQuery(bool requestedByUser) {
     situation.newsReminder = state_.settings.newsReminder;
     situation.demoMode = state_.demoMode;
     situation.askBeforeQuit = state_.settings.askBeforeQuit;
-    situation.prompterInTray = false;
+    situation.prompterInTray = PodkidRunning();
     situation.requestedByUser = requestedByUser;
     situation.updateCountdownRunning = updateCountdown_ > 0;
     CloseSteps steps = CloseStepsFor(situation);

@@ -17,6 +17,7 @@
 // form_tl_text_exercise.cpp  the text translation exercise
 // form_tl_prompter.cpp  the prompter: the companion of the training, speech, the tray menu
 // form_tl_drills.cpp    the dictionary drill and the card range
+// form_tl_podkid.cpp    the Podkid mode: its command, its settings and its timer duties
 #pragma once
 
 #include <filesystem>
@@ -70,6 +71,8 @@ class InputLockFilter;
 class TFormTarget;
 class MessageWindow;
 class NotesPanel;
+class PodkidDriver;
+class TFormSuflerTune;
 class TFormDct2;
 class TFormDiag;
 class TFormOrder;
@@ -279,6 +282,15 @@ public:
     // Podkid mode. Nothing happens for an empty dictionary.
     void StartDictionaryDrill(bool test);
     void ActionCardRangeExecute();
+
+    // ---- the Podkid mode (form_tl_podkid.cpp) ----
+    // Hands a word to the theme's speech program; the prompter fills it in.
+    std::function<void(const std::string& word)> SpeakPodkidWord;
+    // Shows the Podkid settings dialog modally; tests fill it in and press its buttons instead.
+    std::function<void(TFormSuflerTune&)> ExecPodkidSettings;
+    // The mode, its window and its timers; they live as long as the main window.
+    PodkidDriver& Podkid() { return *podkid_; }
+    void ActionPodkidExecute();
 
     // The action, menu item or tool button of that name (nullptr when there is none).
     QAction* Command(const std::string& name) const;
@@ -510,6 +522,16 @@ private:
     // The options kept beside the settings file, as they stand.
     ExtraSettings CurrentExtraSettings() const;
     void RestoreExchangeLayout();
+
+    // form_tl_podkid.cpp
+    void BuildPodkid();
+    // The Podkid mode's duties of the secondary timer; the automatic start among them.
+    void FillPodkidDuties(TickDuties& duties);
+    bool PodkidRunning() const;
+    // At the program's end: the mode ends, the Podkid list is written when it is in use.
+    void EndPodkid();
+    PodkidDriver* podkid_ = nullptr;
+    bool automaticStartPending_ = true;
 
     // Steps whose windows come later; each does nothing yet.
     bool LoadDemonstrationScript() { return false; }

@@ -99,7 +99,7 @@ void TFormTL::BuildCommands() {
         {"ActionEnterErr", {"NM_EnterErr", "ToolButtonHelp"}, kNotBuiltYet},
         {"ActionFind", {"NM_Find", "pp_Find", "ToolButton_find"}, &TFormTL::ActionFindExecute},
         {"ActionSufler", {"NM_Sufler", "ToolButton_stdsetup"}, &TFormTL::ActionSuflerExecute},
-        {"ActionPodkid", {"NM_Podkid", "ToolButtonPodkid"}, kNotBuiltYet},
+        {"ActionPodkid", {"NM_Podkid", "ToolButtonPodkid"}, &TFormTL::ActionPodkidExecute},
         {"ActionBook", {"NM_Book", "ToolButton_book"}, kNotBuiltYet},
         {"NM_TextOClick", {"NM_TextO", "ToolButtonTextO"}, &TFormTL::NM_TextOClick},
         {"ActionOrder", {"NM_Order", "ToolButtonOrder"}, &TFormTL::ActionOrderExecute},
