@@ -104,12 +104,12 @@ PrompterLines PodkidLines(const PodkidChoice& choice, int translationWidth) {
     std::string translation;
     if (LatinMajority(question.text)) {
         lines.word = question.text;
-        lines.transcription = question.groups;
+        lines.phone = question.groups;
         translation = answer;
     } else {
         const BracketSplit split = TakeBrackets(answer);
         lines.word = HeadOf(split.text);
-        lines.transcription = split.groups;
+        lines.phone = split.groups;
         translation = question.text;
     }
     lines.translation = PlainText(translation);
@@ -146,9 +146,7 @@ void PodkidList::ChangeLimit(int oldLimit, int newLimit) {
 
 void PodkidList::Add(const PrompterLines& lines, int limit) {
     if (!inUse_ || limit <= 0) return;
-    const std::string entry = std::string(TrimBlanks(lines.word)) + '#' +
-                              std::string(TrimBlanks(lines.transcription)) + '#' +
-                              std::string(TrimBlanks(lines.translation));
+    const std::string entry = ListEntry(lines);
     if (!entries_.empty() && entries_.back() == entry) return;
     while (static_cast<int>(entries_.size()) >= limit) entries_.pop_front();
     entries_.push_back(entry);

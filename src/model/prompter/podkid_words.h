@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/learning/card_rows.h"
+#include "model/prompter/prompter.h"
 
 namespace tamarel {
 
@@ -42,13 +43,6 @@ PodkidChoice ChooseThemeWord(int cardCount, const std::function<PodkidCard(int r
 // trimmed, with "..." appended; unchanged when it fits.
 std::string CutTranslation(std::string_view translation, int width);
 
-// The three lines of the prompter window.
-struct PrompterLines {
-    std::string word;           // line 1; the spoken one
-    std::string transcription;  // line 2, in the phonetic font
-    std::string translation;    // line 3, without the hidden markup characters
-    bool operator==(const PrompterLines&) const = default;
-};
 
 // What the mode shows for a chosen word: the word's part before "#" without its "[...]"
 // transcriptions is the question, the cut translation's part before "#" the answer. A question

@@ -29,6 +29,7 @@ struct PrompterLines {
     std::string word;         // line 1
     std::string phone;        // line 2, drawn in "PhoneticTM"
     std::string translation;  // line 3; "" when it is not shown
+    bool operator==(const PrompterLines&) const = default;
 };
 
 // A foreign question (Latin majority) shows itself, its transcription (when visible or when

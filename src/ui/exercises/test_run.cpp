@@ -1,5 +1,7 @@
 #include "ui/exercises/test_run.h"
 
+#include <optional>
+
 #include <QCheckBox>
 #include <QWidget>
 
@@ -9,6 +11,7 @@
 #include "model/shell/app_state.h"
 #include "model/shell/user_dialogs.h"
 #include "ui/exercises/form_target.h"
+#include "ui/exercises/main_window_away.h"
 #include "ui/shell/colour_scheme.h"
 #include "ui/shell/place_dialog.h"
 
@@ -41,12 +44,6 @@ void Exec(const TestRunContext& context, TFormTarget& form) {
         context.exec(form);
     else
         form.exec();
-}
-
-void HideMainWindow(const TestRunContext& context, bool hidden) {
-    if (!context.mainWindow) return;
-    context.mainWindow->setEnabled(!hidden);
-    context.mainWindow->setVisible(!hidden);
 }
 
 void StorePlace(Settings& settings, const TFormTarget& form) {
@@ -100,13 +97,15 @@ void RunCardTest(const TestRunContext& context, bool themeOptionEnabled) {
     TestSession session(std::move(list.entries), texts, state.random);
     session.options = options;
     form.StartAsking(session);
-    if (form.CurrentMode() == TFormTarget::Mode::Asking) HideMainWindow(context, true);
-    Exec(context, form);
+    {
+        std::optional<MainWindowAway> away;
+        if (form.CurrentMode() == TFormTarget::Mode::Asking) away.emplace(context.mainWindow, form);
+        Exec(context, form);
+    }
     SaveStatistics(context, form, file,
                    [&] { return SaveTestStatistics(file, session.Entries()); });
     form.CheckBoxStart->setChecked(false);
     form.hide();  // no answer pause may come back to a session that is gone
-    HideMainWindow(context, false);
 }
 
 void RunDictionaryTest(const TestRunContext& context,
@@ -128,12 +127,13 @@ void RunDictionaryTest(const TestRunContext& context,
     form.launcher = context.launcher;
     form.StartAsking(session, true);
     if (!session.HasQuestion()) return;
-    HideMainWindow(context, true);
-    Exec(context, form);
+    {
+        const MainWindowAway away(context.mainWindow, form);
+        Exec(context, form);
+    }
     SaveStatistics(context, form, file,
                    [&] { return SaveDictionaryResults(file, test, session.Entries()); });
     form.hide();
-    HideMainWindow(context, false);
 }
 
 }  // namespace tamarel

@@ -110,7 +110,7 @@ void PodkidPopup::ShowPrompter(const std::string& title) {
 
 void PodkidPopup::ShowLines(const PrompterLines& lines, bool listFull) {
     Label1->setText(FromBytes(lines.word));
-    Label2->setText(FromBytes(lines.transcription, 0));
+    Label2->setText(FromBytes(lines.phone, 0));
     Label3->setText(FromBytes(lines.translation));
     if (!mode_ || mode_->Alarm() == 0)
         Paint(listFull ? kListFullColour : QPalette().color(QPalette::Button).rgb() & 0xFFFFFF, -1);

@@ -7,6 +7,7 @@
 #include "model/learning/training_session.h"
 #include "ui/exercises/form_diag.h"
 #include "ui/exercises/form_order.h"
+#include "ui/exercises/main_window_away.h"
 #include "ui/shell/form_tl.h"
 
 namespace tamarel {
@@ -28,17 +29,14 @@ void TFormTL::RunWordOrder(const std::vector<int>& cards) {
     const QToolButton* button = ToolButton("ToolButtonOrder");
     TFormOrder form(state_, exercise, dialogs_, button ? button->toolTip() : QString(),
                     wordOrderListHidden_);
-    // The exercise takes the place of the main window until it is closed.
-    setEnabled(false);
-    hide();
-    if (ExecOrderDialog)
-        ExecOrderDialog(form);
-    else
-        form.exec();
+    {
+        const MainWindowAway away(this, form);
+        if (ExecOrderDialog)
+            ExecOrderDialog(form);
+        else
+            form.exec();
+    }
     wordOrderListHidden_ = form.ListHidden();
-    setEnabled(true);
-    show();
-    activateWindow();
     // The skipped cards go back to the run.
     if (wholeRun) session.SetRunPosition(exercise.Position() - exercise.Skipped());
     const int row = state_.db.CurrentCardRow();

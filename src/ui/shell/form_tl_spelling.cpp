@@ -6,6 +6,7 @@
 #include "model/learning/training_session.h"
 #include "ui/exercises/form_spel.h"
 #include "ui/exercises/form_spel2.h"
+#include "ui/exercises/main_window_away.h"
 #include "ui/shell/form_tl.h"
 
 namespace tamarel {
@@ -29,26 +30,18 @@ void TFormTL::ActionSpellExecute() {
         session.Reset();
         return;
     }
-    // While the main window is hidden, a message closing over the exercise would be the last
-    // window of the program closing, which ends it.
-    const bool quitOnLastWindow = QApplication::quitOnLastWindowClosed();
-    QApplication::setQuitOnLastWindowClosed(false);
-    setEnabled(false);
-    hide();
     int lastRow = -1;
     if (gapFilling) {
         TFormSpel window(state_, dialogs_, session, this);
+        const MainWindowAway away(this, window);
         ExecSpellingWindow(window);
         lastRow = window.Run().LastCardRow();
     } else {
         TFormSpel2 window(state_, dialogs_, session, Command("ActionSpell")->text(), this);
+        const MainWindowAway away(this, window);
         ExecSpellingWindow(window);
         lastRow = window.Run().LastCardRow();
     }
-    setEnabled(true);
-    show();
-    activateWindow();
-    QApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
     if (session.RunPosition() > 0) session.ShowRunSummary();
     session.Reset();
     // The cards written show their new state.

@@ -1,5 +1,6 @@
 // The text translation exercise started from the main window.
 #include "ui/exercises/form_order_text.h"
+#include "ui/exercises/main_window_away.h"
 #include "ui/shell/form_tl.h"
 
 namespace tamarel {
@@ -9,13 +10,11 @@ namespace {
 // away.
 void RunHidden(QMainWindow& main, TFormOrderText& form,
                const std::function<void(TFormOrderText&)>& exec) {
-    const bool wasVisible = main.isVisible();
-    main.hide();
+    const MainWindowAway away(&main, form);
     if (exec)
         exec(form);
     else
         form.exec();
-    if (wasVisible) main.show();
 }
 
 }  // namespace
