@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
@@ -18,8 +19,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "model/database/text_fields.h"
 #include "model/shell/app_state.h"
 #include "model/shell/user_dialogs.h"
+#include "platform/keyboard_layout.h"
 #include "ui/exercises/form_text_s.h"
 #include "ui/shell/file_dialog_filters.h"
 #include "ui/shell/form_inplc.h"
@@ -307,6 +310,21 @@ void TFormOrderText::ShowStep() {
     CB_OwnText->setChecked(session_.OwnText());
     filling_ = false;
     (answerStep ? Memo3 : Memo32)->setFocus();
+    // The answer is typed in the language of the text it is compared with.
+    if (answerStep) platform::KeyboardLayout::SetLayout(LatinMajority(session_.Reference()));
+    BlankClipboard();
+}
+
+void TFormOrderText::BlankClipboard() {
+    // The texts of the exercise are not to be pasted in from elsewhere: the clipboard holds a
+    // blank whenever a step shows and whenever the window comes back to the front.
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(QStringLiteral(" "));
+}
+
+void TFormOrderText::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) BlankClipboard();
 }
 
 void TFormOrderText::AnswerEdited() {

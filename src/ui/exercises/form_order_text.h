@@ -78,10 +78,12 @@ class TFormOrderText : public QDialog {
     void reject() override;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void BlankClipboard();
     void BuildControls();
     void ShowStep();
     void FillAnswer(const std::string& text);

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -12,7 +14,9 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "model/language/codepage.h"
 #include "model/shell/app_state.h"
+#include "platform/keyboard_layout.h"
 #include "support/model/numbered_texts.h"
 #include "support/model/scripted_dialogs.h"
 #include "support/model/temp_folder.h"
@@ -121,6 +125,28 @@ TEST_F(FormOrderTextTest, TranslatesBothWaysSeesTheDifferencesSavesAndGoesOnAfte
     ASSERT_TRUE(QTest::qWaitForWindowActive(again.get()));
     QTest::keyClick(again->Memo3, Qt::Key_S, Qt::ControlModifier);
     EXPECT_NE(folder.Read("work.tlt").find("The cat lay on the mat. Then"), std::string::npos);
+}
+
+TEST_F(FormOrderTextTest, EachAnswerStepTakesItsLayoutAndEveryStepBlanksTheClipboard) {
+    const std::string russian = FromUtf8(CodePage::Cp1251, "Кошка сидела на коврике.").bytes;
+    auto form = Window();
+    auto prepare = [] {
+        QGuiApplication::clipboard()->setText(QStringLiteral("copied reference"));
+        platform::KeyboardLayout::Forget();
+    };
+    prepare();
+    ASSERT_TRUE(form->StartWithFragments(kForeign, russian));
+    form->show();
+    // Step 1 is answered in Russian, step 3 in English; the comparisons ask for no layout.
+    for (const char* layout : {platform::kRussianLayout, "", platform::kUsLayout, ""}) {
+        SCOPED_TRACE(form->Label1->text().toStdString());
+        EXPECT_EQ(platform::KeyboardLayout::Requested(), layout);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral(" "));
+        if (form->Memo3->isVisible()) Type(*form, "x");
+        prepare();
+        QTest::mouseClick(form->tbNext, Qt::LeftButton);
+    }
+    platform::KeyboardLayout::Forget();
 }
 
 TEST_F(FormOrderTextTest, ClosingWithUnsavedWorkAsksThroughTheEstimateDialog) {
