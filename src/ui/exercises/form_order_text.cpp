@@ -148,7 +148,8 @@ void TFormOrderText::BuildControls() {
     ToolButtonEstim->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     tbDict = ToolButton(this, "tbDict", QStringLiteral("\u2139"));
     tbDict->setToolTip(QStringLiteral("Ctrl-D  ") + caption(kDictionaryCommandText));
-    tbDict->setEnabled(false);  // the dictionary look-up from the exercise comes later
+    tbDict->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    connect(tbDict, &QToolButton::clicked, this, &TFormOrderText::LookUpSelection);
     ButtonHint = ToolButton(this, "ButtonHint", QStringLiteral("?"));
     ButtonHint->setToolTip(caption(kHintText));
     ButtonHint->setShortcut(QKeySequence(QStringLiteral("Ctrl+/")));
@@ -299,6 +300,7 @@ void TFormOrderText::ShowStep() {
     ButtonHint->setEnabled(answerStep);
     ButtonHint2->setEnabled(answerStep);
     ToolButtonEstim->setEnabled(!answerStep);
+    tbDict->setEnabled(static_cast<bool>(LookUpWord));
     tbPrev->setEnabled(session_.PreviousEnabled());
     tbNext->setEnabled(session_.NextEnabled());
     Label1->setText(QString::number(session_.ShownStepNumber()) + QStringLiteral(". ") +
@@ -313,6 +315,21 @@ void TFormOrderText::ShowStep() {
     // The answer is typed in the language of the text it is compared with.
     if (answerStep) platform::KeyboardLayout::SetLayout(LatinMajority(session_.Reference()));
     BlankClipboard();
+}
+
+void TFormOrderText::LookUpSelection() {
+    if (!LookUpWord) return;
+    auto* pane = qobject_cast<QTextEdit*>(focusWidget());
+    if (!pane) pane = session_.AnswerStep() ? Memo3 : Memo32;
+    const ThemeSettings& theme = state_.db.Theme();
+    // The upper pane holds the source; the others are in the answer's language.
+    const bool sourcePane = pane == Memo1;
+    const int charset = sourcePane == session_.Forward() ? theme.wordCharset : theme.nativeCharset;
+    QString selection = pane->textCursor().selectedText();
+    selection.replace(QChar::ParagraphSeparator, u' ');
+    const std::string word = ToBytes(selection.trimmed(), charset).value_or(std::string());
+    platform::KeyboardLayout::SetLayout(LatinMajority(word));
+    LookUpWord(word);
 }
 
 void TFormOrderText::BlankClipboard() {

@@ -55,6 +55,9 @@ class TFormOrderText : public QDialog {
     std::function<std::filesystem::path()> ChooseOpenFile;
     std::function<std::filesystem::path(const std::filesystem::path& initial)> ChooseSaveFile;
     std::function<int(TFormTextS&)> ExecEstimate;
+    // The dictionary look-up of a word (bytes of its pane's character set); `tbDict` and Ctrl+D
+    // look up the focused pane's selection through it, and are disabled while it is empty.
+    std::function<void(const std::string& word)> LookUpWord;
 
     QToolButton* tbOpen = nullptr;
     QToolButton* tbSave = nullptr;
@@ -83,6 +86,7 @@ class TFormOrderText : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void LookUpSelection();
     void BlankClipboard();
     void BuildControls();
     void ShowStep();

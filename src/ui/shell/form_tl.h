@@ -231,6 +231,8 @@ public:
     // Runs the exercise window modally; tests drive the window here instead (it is set up and
     // showing its first step).
     std::function<void(TFormOrderText&)> ExecTextExercise;
+    // The new exercise window's dictionary look-up, then PrepareTextExercise.
+    void PrepareTextExerciseWindow(TFormOrderText& form);
 
     // ---- the prompter (form_tl_prompter.cpp) ----
     // What the Podkid mode's driver tells the prompter and the tray menu; each may stay empty
@@ -389,6 +391,8 @@ private:
     void ActionStatExecute();
     // form_tl_dictionary.cpp
     void ActionDictExecute();
+    // Opens the dictionary window, looking up `word` (cp1251) unless it is empty.
+    void LookUpInDictionary(const std::string& word);
     void pp_AddDctClick();
     // The text of the learning grid's cell (column, current row) during training, markup and all.
     std::optional<std::string> TrainingCellText(int column) const;

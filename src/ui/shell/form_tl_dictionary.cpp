@@ -26,12 +26,20 @@ std::optional<std::string> TFormTL::TrainingCellText(int column) const {
 }
 
 void TFormTL::ActionDictExecute() {
-    TFormDct2& window = DictionaryWindow();
+    std::string word;
     // During training the word of the grid's current cell is looked up.
     if (StringGrid1->hasFocus()) {
         if (std::optional<std::string> cell = TrainingCellText(StringGrid1->currentColumn()))
-            window.HandOver().lookupWord = TakeBrackets(*cell).text;
+            word = TakeBrackets(*cell).text;
     }
+    LookUpInDictionary(word);
+}
+
+void TFormTL::LookUpInDictionary(const std::string& word) {
+    TFormDct2& window = DictionaryWindow();
+    // An exercise that has taken the main window's place leaves this child window usable.
+    window.setEnabled(true);
+    if (!word.empty()) window.HandOver().lookupWord = word;
     window.OpenDictionary(commands_.at("ActionDict")->text());
 }
 

@@ -19,12 +19,17 @@ void RunHidden(QMainWindow& main, TFormOrderText& form,
 
 }  // namespace
 
+void TFormTL::PrepareTextExerciseWindow(TFormOrderText& form) {
+    form.LookUpWord = [this](const std::string& word) { LookUpInDictionary(word); };
+    if (PrepareTextExercise) PrepareTextExercise(form);
+}
+
 void TFormTL::NM_TextOClick() {
     // The exercise's own keys (Ctrl+O, Ctrl+S, Ctrl+R ...) must not reach the main menu.
     LoadLanguage(-1, true);
     {
         TFormOrderText form(state_, dialogs_);
-        if (PrepareTextExercise) PrepareTextExercise(form);
+        PrepareTextExerciseWindow(form);
         if (form.OpenFile()) RunHidden(*this, form, ExecTextExercise);
     }
     LoadLanguage(-1, false);
@@ -32,7 +37,7 @@ void TFormTL::NM_TextOClick() {
 
 void TFormTL::RunTextExercise(const std::string& left, const std::string& right) {
     TFormOrderText form(state_, dialogs_);
-    if (PrepareTextExercise) PrepareTextExercise(form);
+    PrepareTextExerciseWindow(form);
     if (form.StartWithFragments(left, right)) RunHidden(*this, form, ExecTextExercise);
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -21,6 +22,7 @@
 #include "support/model/scripted_dialogs.h"
 #include "support/model/temp_folder.h"
 #include "support/ui/form_tl_fixture.h"
+#include "ui/dictionary/form_dct2.h"
 #include "ui/exercises/form_text_s.h"
 
 namespace tamarel {
@@ -215,6 +217,8 @@ class TextExerciseFromMainWindow : public testing::FormTLFixture {};
 TEST_F(TextExerciseFromMainWindow, RunsHiddenWithTheMenuShortcutsOffAndBringsThemBack) {
     CopyLanguageFiles();
     folder.Write("Saved.tlt", "tlt=0\r\nThe cat.\r\nDie Katze.\r\n\r\n\r\n");
+    std::filesystem::create_directories(folder / "DICT");
+    folder.Write("DICT/dict1.txts", "cat  _n. Katze\r\ncattle  _n. Vieh\r\n");
     auto main = Start();
     QAction* command = main->Command("NM_TextO");
     ASSERT_NE(command, nullptr);
@@ -224,12 +228,25 @@ TEST_F(TextExerciseFromMainWindow, RunsHiddenWithTheMenuShortcutsOffAndBringsThe
     };
     QString source;
     bool shortcutsOff = false;
+    QString lookedUp;
     main->ExecTextExercise = [&](TFormOrderText& form) {
         source = form.Memo1->toPlainText();
         shortcutsOff = command->shortcut().isEmpty();
         EXPECT_FALSE(main->isVisible());
+        // A word selected in a pane is looked up in the dictionary window, which stays usable.
+        form.Memo1->setFocus();
+        QTextCursor cursor = form.Memo1->textCursor();
+        cursor.setPosition(4);
+        cursor.setPosition(7, QTextCursor::KeepAnchor);
+        form.Memo1->setTextCursor(cursor);
+        QTest::mouseClick(form.tbDict, Qt::LeftButton);
+        TFormDct2& dictionary = main->DictionaryWindow();
+        EXPECT_TRUE(dictionary.isVisible() && dictionary.isEnabled());
+        lookedUp = dictionary.EditSeek->currentText();
+        dictionary.hide();
     };
     command->trigger();
+    EXPECT_EQ(lookedUp, QStringLiteral("cat"));
     EXPECT_EQ(source, QStringLiteral("The cat."));
     EXPECT_TRUE(shortcutsOff);
     EXPECT_TRUE(main->isVisible());
