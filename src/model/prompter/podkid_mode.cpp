@@ -58,6 +58,12 @@ void PodkidMode::PodkidCommand() {
         ShowPodkidWord();
 }
 
+void PodkidMode::StartDictionaryVariant() {
+    dictionaryVariant_ = true;
+    ShowPodkidWord();
+    if (!Running()) dictionaryVariant_ = false;
+}
+
 void PodkidMode::StartAutomatically(bool dictionaryVariant) {
     startedAutomatically_ = true;
     dictionaryVariant_ = dictionaryVariant;

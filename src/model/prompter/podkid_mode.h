@@ -105,6 +105,10 @@ class PodkidMode {
     // The Podkid command: the next word now while waiting, else a word (asking for the settings
     // first when the mode is off).
     void PodkidCommand();
+    // The dictionary drill's start: from now on the words come from the dictionary
+    // (chooseDictionaryWord); the settings dialog comes first when the mode is off, and its
+    // cancel leaves the theme variant in place.
+    void StartDictionaryVariant();
     // The start from the command line: no settings dialog before the first word.
     void StartAutomatically(bool dictionaryVariant);
     void NextWord();

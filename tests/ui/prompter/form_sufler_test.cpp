@@ -21,6 +21,7 @@
 #include "support/model/numbered_texts.h"
 #include "support/ui/wait.h"
 #include "ui/database/lists_fixture.h"
+#include "ui/prompter/podkid_driver.h"
 #include "ui/shell/text_edge.h"
 
 namespace tamarel::testing {
@@ -127,7 +128,7 @@ TEST_F(PrompterTest, WithoutATrayTheRightClickOffersTheTrayMenu) {
     // Pause and resume: the item's caption and the tray hint follow.
     ASSERT_NE(Text(615), Text(616));
     form->Command("pp2_PauseSufler")->trigger();
-    EXPECT_TRUE(prompter.Prompter().paused);
+    EXPECT_TRUE(form->Podkid().Mode().Paused());
     form->RefreshTrayHint();
     EXPECT_EQ(form->RxTrayIcon1->toolTip(), Text(617));
     EXPECT_EQ(form->Command("pp2_PauseSufler")->text(), Text(616));
@@ -136,7 +137,7 @@ TEST_F(PrompterTest, WithoutATrayTheRightClickOffersTheTrayMenu) {
     form->LoadLanguage(-1);
     EXPECT_EQ(form->Command("pp2_PauseSufler")->text(), Text(616));
     form->Command("pp2_PauseSufler")->trigger();
-    EXPECT_FALSE(prompter.Prompter().paused);
+    EXPECT_FALSE(form->Podkid().Mode().Paused());
     EXPECT_EQ(form->Command("pp2_PauseSufler")->text(), Text(615));
     form->RefreshTrayHint();
     EXPECT_EQ(form->RxTrayIcon1->toolTip(), Text(618));
