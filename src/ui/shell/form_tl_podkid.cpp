@@ -89,6 +89,7 @@ void TFormTL::BuildPodkid() {
     };
     host.dictionaryWindowVisible = [this] { return FormDct2 && FormDct2->isVisible(); };
     host.refreshListCommands = [this] { RefreshTrayMenu(); };
+    host.promptersMenuOnly = [] { return !QSystemTrayIcon::isSystemTrayAvailable(); };
     host.listFile = [this] { return PodkidList::FileFor(state_.databasePath); };
     podkid_ = new PodkidDriver(
         state_.clock, std::move(host), [this]() -> TFormSufler& { return PrompterWindow(); }, this);

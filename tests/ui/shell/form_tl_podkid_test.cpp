@@ -161,15 +161,17 @@ TEST_F(FormTLPodkidWindowTest, WordsComeAndGoPauseResumesAndAStopTimeRaisesTheAl
     }
     EXPECT_EQ(words.size(), 3u) << "three different words came";
 
-    // Paused from the prompter's menu, no word comes; resumed, the next comes at once.
-    Later(3, mode);
-    ASSERT_FALSE(prompter.isVisible());
+    // Paused from the prompter's menu, no word comes: without a notification area the word
+    // stays to carry the menu. Resumed, the next word comes at once.
+    ASSERT_TRUE(prompter.isVisible());
     ChooseFromPrompterMenu(*form, "pp2_PauseSufler");
     EXPECT_TRUE(mode.Paused());
     EXPECT_FALSE(form->Command("pp2_Sufler")->isEnabled());
     const int shown = mode.WindowCounter();
+    const QString word = prompter.Label1->text();
     Later(10, mode);
-    EXPECT_FALSE(prompter.isVisible());
+    EXPECT_TRUE(prompter.isVisible());
+    EXPECT_EQ(prompter.Label1->text(), word);
     EXPECT_EQ(mode.WindowCounter(), shown);
     ChooseFromPrompterMenu(*form, "pp2_PauseSufler");
     EXPECT_FALSE(mode.Paused());
