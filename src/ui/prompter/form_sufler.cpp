@@ -276,8 +276,9 @@ void TFormSufler::closeEvent(QCloseEvent* event) {
 }
 
 void TFormSufler::contextMenuEvent(QContextMenuEvent* event) {
-    // Without a notification area the tray menu has no icon to open it from.
-    if (spareMenu_ && !QSystemTrayIcon::isSystemTrayAvailable()) {
+    // Without a notification area the tray menu has no icon to open it from. During an alarm
+    // it stays shut, as the tray icon's menu does.
+    if (spareMenu_ && !AlarmOn() && !QSystemTrayIcon::isSystemTrayAvailable()) {
         spareMenu_->popup(event->globalPos());
         event->accept();
     }

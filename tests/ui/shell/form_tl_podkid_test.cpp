@@ -188,6 +188,11 @@ TEST_F(FormTLPodkidWindowTest, WordsComeAndGoPauseResumesAndAStopTimeRaisesTheAl
     EXPECT_EQ(prompter.palette().color(QPalette::Window), ColourOfWindows(kDefaultStopColours[0]));
     Later(10, mode);
     EXPECT_TRUE(prompter.isVisible()) << "the alarm stays beyond the show time";
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                 prompter.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(prompter.Label1, &rightClick);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(prompter.SpareMenu()->isVisible()) << "the menu stays shut during an alarm";
     prompter.close();
     EXPECT_EQ(mode.Alarm(), 0);
     EXPECT_FALSE(prompter.Timer1->isActive());
