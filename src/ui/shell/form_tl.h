@@ -275,7 +275,7 @@ public:
     void ActionCardRangeExecute();
 
     // ---- the Podkid mode (form_tl_podkid.cpp) ----
-    // Hands a word to the theme's speech program; the prompter fills it in.
+    // Hands a Podkid word to the theme's speech program: Speak, unless a test puts its own here.
     std::function<void(const std::string& word)> SpeakPodkidWord;
     // Shows the Podkid settings dialog modally; tests fill it in and press its buttons instead.
     std::function<void(TFormSuflerTune&)> ExecPodkidSettings;

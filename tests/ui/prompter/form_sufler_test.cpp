@@ -9,11 +9,13 @@
 #include <vector>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTest>
 
@@ -21,6 +23,7 @@
 #include "support/model/numbered_texts.h"
 #include "support/ui/wait.h"
 #include "ui/database/lists_fixture.h"
+#include "ui/prompter/form_sufler_tune.h"
 #include "ui/prompter/podkid_driver.h"
 #include "ui/shell/text_edge.h"
 
@@ -224,6 +227,22 @@ TEST_F(PrompterTest, TheCommandNeedsSpeechAProgramAndACardOfSeveralRows) {
 
 // The companion shows each answered pair and speaks its word; voice only, it speaks each new
 // question and stays hidden.
+// The Podkid mode's words go to the theme's speech program as the prompter's own do.
+TEST_F(PrompterTest, PodkidWordsAreSpokenByTheThemesProgram) {
+    Open(Db().theme("Words", Speaking(SpeechCommand())).card("dog", {"собака", "dog"}));
+    form->ExecPodkidSettings = [](TFormSuflerTune& dialog) {
+        dialog.CheckBoxSound->setChecked(true);
+        dialog.CSE_Reps->setValue(1);
+        dialog.accept();
+    };
+    form->Command("ActionPodkid")->trigger();
+    ASSERT_TRUE(form->Podkid().Mode().Running());
+    EXPECT_EQ(form->PrompterWindow().Label1->text(), QStringLiteral("dog"));
+    ASSERT_TRUE(WaitForCalls(1));
+    EXPECT_EQ(Calls(), (std::vector<Arguments>{{"-v", "en", "dog"}}));
+    form->Podkid().Mode().End();
+}
+
 TEST_F(PrompterTest, TheCompanionSpeaksDuringTraining) {
     for (const bool shown : {true, false}) {
         SCOPED_TRACE(shown ? "shown" : "voice only");
