@@ -4,34 +4,10 @@
 
 #include "model/database/base_lines.h"
 #include "model/database/text_fields.h"
-#include "model/learning/markup_characters.h"
+#include "model/exercises/dictionary_drill.h"
 #include "model/shell/file_io.h"
 
 namespace tamarel {
-
-std::string SplitDictionaryLine(std::string_view line, int side, bool clean,
-                                std::string* brackets) {
-    // Positions counted from 1; 0: not found.
-    std::size_t split = line.find("  ");
-    if (split == std::string_view::npos) split = line.find(' ');
-    split = split == std::string_view::npos ? 0 : split + 1;
-    std::size_t close = line.find(']');
-    close = close == std::string_view::npos ? 0 : close + 1;
-
-    std::string text;
-    if (side == 1)
-        text = " " + std::string(line.substr(0, close > 0 ? close : (split > 0 ? split - 1 : 0)));
-    else
-        text = std::string(line.substr(close > 0 ? close : split));
-    if (clean) {
-        BracketSplit taken = TakeBrackets(text);
-        if (brackets) *brackets = taken.groups;
-        text = std::move(taken.text);
-        std::erase_if(text, [](char c) { return markup::IsHiddenMarkup(c); });
-    }
-    std::erase(text, '_');
-    return text;
-}
 
 std::filesystem::path DictionaryResultsPath(const std::filesystem::path& dictionaryFile) {
     std::string name = dictionaryFile.string();
@@ -91,13 +67,13 @@ std::string SaveDictionaryResults(const std::filesystem::path& resultsFile, Dict
 }
 
 std::string DictionaryTestTexts::Question(const TestEntry& entry, int side) const {
-    std::string text = SplitDictionaryLine(line_(firstLine_ + entry.line), side, false);
+    std::string text = SplitDictionaryLine(line_(firstLine_ + entry.line), side, false).text;
     text.erase(0, text.find_first_not_of(' '));
     return text;
 }
 
 std::string DictionaryTestTexts::Plain(const TestEntry& entry, int side) const {
-    return SplitDictionaryLine(line_(firstLine_ + entry.line), side, true);
+    return SplitDictionaryLine(line_(firstLine_ + entry.line), side, true).text;
 }
 
 }  // namespace tamarel

@@ -22,12 +22,6 @@
 
 namespace tamarel {
 
-// Side 1 (the headword: a blank and the line up to its first "]", or up to its first two
-// blanks, or its first blank) or side 0 (the rest). `clean` takes out the "[...]" groups (put
-// into `brackets` when given) and the markup characters; every "_" goes in any case.
-std::string SplitDictionaryLine(std::string_view line, int side, bool clean,
-                                std::string* brackets = nullptr);
-
 // The dictionary file's name without its last three characters, then "_0".
 std::filesystem::path DictionaryResultsPath(const std::filesystem::path& dictionaryFile);
 

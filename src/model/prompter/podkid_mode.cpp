@@ -58,6 +58,12 @@ void PodkidMode::PodkidCommand() {
         ShowPodkidWord();
 }
 
+void PodkidMode::StartDictionaryVariant() {
+    dictionaryVariant_ = true;
+    ShowPodkidWord();
+    if (!Running()) dictionaryVariant_ = false;
+}
+
 void PodkidMode::StartAutomatically(bool dictionaryVariant) {
     startedAutomatically_ = true;
     dictionaryVariant_ = dictionaryVariant;
@@ -125,19 +131,28 @@ void PodkidMode::HideUntilNext() {
     SetTimesFromNow(Settings());
 }
 
-void PodkidMode::ShowAgain() {
-    if (!Running()) return;
+void PodkidMode::ShowLastWord() {
     const PodkidSettings settings = Settings();
     view_.ShowPrompter(std::string(kWindowTitlePrefix) + std::to_string(windowCounter_));
     view_.ShowLines(lastLines_, list_.Full(settings.listSize) && alarm_ == 0);
     shown_ = true;
     waiting_ = false;
     displayEnd_ = Now() + settings.ShowTimeSeconds();
-    if (settings.sound) Call(host_.speak, lastLines_.word);
+}
+
+void PodkidMode::ShowAgain() {
+    if (!Running()) return;
+    ShowLastWord();
+    if (Settings().sound) Call(host_.speak, lastLines_.word);
+}
+
+bool PodkidMode::KeepsWordWhilePaused() const {
+    return paused_ && host_.promptersMenuOnly && host_.promptersMenuOnly();
 }
 
 void PodkidMode::SetPaused(bool paused) {
     paused_ = paused;
+    if (Running() && !shown_ && KeepsWordWhilePaused()) ShowLastWord();
     if (!paused_ && Running()) NextWord();
 }
 
@@ -197,7 +212,7 @@ void PodkidMode::CheckStopTimes(const std::string& hhmm) {
 void PodkidMode::ClockTick() {
     if (!Running() || repeating_) return;
     const double now = Now();
-    if (shown_ && alarm_ == 0 && displayEnd_ < now) HideUntilNext();
+    if (shown_ && alarm_ == 0 && displayEnd_ < now && !KeepsWordWhilePaused()) HideUntilNext();
     if (waiting_ && nextShow_ < now) NextWord();
 }
 

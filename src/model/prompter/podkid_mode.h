@@ -60,6 +60,9 @@ struct PodkidHost {
     // Calls `step` after `ms` milliseconds, unless the caller is gone by then.
     std::function<void(int ms, std::function<void()> step)> after;
     std::function<std::filesystem::path()> listFile;
+    // True when the prompter's own menu is the only way back to the mode (the desktop has no
+    // notification area): a paused mode then keeps its last word on screen.
+    std::function<bool()> promptersMenuOnly;
 };
 
 inline constexpr int kAlarmSteadyTicks = 120;  // 30 s of the 250 ms timer
@@ -105,6 +108,10 @@ class PodkidMode {
     // The Podkid command: the next word now while waiting, else a word (asking for the settings
     // first when the mode is off).
     void PodkidCommand();
+    // The dictionary drill's start: from now on the words come from the dictionary
+    // (chooseDictionaryWord); the settings dialog comes first when the mode is off, and its
+    // cancel leaves the theme variant in place.
+    void StartDictionaryVariant();
     // The start from the command line: no settings dialog before the first word.
     void StartAutomatically(bool dictionaryVariant);
     void NextWord();
@@ -113,7 +120,8 @@ class PodkidMode {
     // The last word on screen again (the tray's show item): its show time starts anew, it is
     // spoken when sound is on. Nothing while the mode is off.
     void ShowAgain();
-    // Pausing stops the words; resuming shows the next one at once.
+    // Pausing stops the words; resuming shows the next one at once. With `promptersMenuOnly`
+    // the last word stays on screen (silently) while the mode is paused.
     void SetPaused(bool paused);
     // The prompter's close button, Esc, a click while no word is shown, the tray's end item.
     // `showMainWindow` is false when the program itself is closing.
@@ -141,6 +149,8 @@ class PodkidMode {
     void SetTimesFromNow(const PodkidSettings& settings);
     void Repeat(int generation, bool first);
     void FinishShowing();
+    void ShowLastWord();
+    bool KeepsWordWhilePaused() const;
 
     const Clock& clock_;
     PodkidView& view_;

@@ -1,7 +1,10 @@
 #include "model/prompter/podkid_words.h"
 
+#include <algorithm>
+
 #include "model/database/base_lines.h"
 #include "model/database/text_fields.h"
+#include "model/exercises/dictionary_drill.h"
 #include "model/learning/markup_characters.h"
 #include "model/learning/training_rows.h"
 #include "model/shell/file_io.h"
@@ -84,6 +87,32 @@ PodkidChoice ChooseThemeWord(int cardCount, const std::function<PodkidCard(int r
             break;
         }
     }
+    return choice;
+}
+
+PodkidDictionaryWords::PodkidDictionaryWords(long first, long last)
+    : first_(first), used_(static_cast<std::size_t>(std::max(0L, last - first + 1)), false) {}
+
+PodkidChoice PodkidDictionaryWords::Take(const std::function<std::string_view(long line)>& lineAt,
+                                         Random& random) {
+    if (used_.empty()) return {};
+    if (std::find(used_.begin(), used_.end(), false) == used_.end())
+        std::fill(used_.begin(), used_.end(), false);
+    const long count = static_cast<long>(used_.size());
+    const long start = random.Below(static_cast<int>(count));
+    long k = start;
+    while (k < count && used_[k]) ++k;
+    if (k == count) {
+        k = start;
+        while (used_[k]) --k;  // an unused entry lies before: not all are used
+    }
+    used_[k] = true;
+    const std::string_view line = lineAt(first_ + k);
+    const DictionarySide word = SplitDictionaryLine(line, kHeadwordSide, true);
+    const DictionarySide article = SplitDictionaryLine(line, kArticleSide, true);
+    PodkidChoice choice;
+    choice.word = std::string(TrimBlanks(word.text)) + word.brackets;
+    choice.translation = std::string(TrimBlanks(article.text));
     return choice;
 }
 

@@ -39,10 +39,28 @@ inline constexpr int kPodkidChoiceAttempts = 1000;
 PodkidChoice ChooseThemeWord(int cardCount, const std::function<PodkidCard(int row)>& cardAt,
                              bool wholeCardMode, Random& random);
 
+// The dictionary variant: the lines of a stretch of the drill dictionary, each shown once
+// until every one was shown. A word is drawn at a random entry; from there the first unused
+// entry forward, else backward, gives it. The line's headword and article, both cleaned, are
+// the word and its translation; the headword's bracketed groups become its transcription.
+class PodkidDictionaryWords {
+  public:
+    PodkidDictionaryWords() = default;
+    // Lines `first`..`last` (last < first: none).
+    PodkidDictionaryWords(long first, long last);
+    bool Empty() const { return used_.empty(); }
+    // The next word (cardRow -1); when every entry was used they are all unused again.
+    // `lineAt` gives a dictionary line by its index.
+    PodkidChoice Take(const std::function<std::string_view(long line)>& lineAt, Random& random);
+
+  private:
+    long first_ = 0;
+    std::vector<bool> used_;
+};
+
 // The translation cut to `width` characters at the last blank at or before that length,
 // trimmed, with "..." appended; unchanged when it fits.
 std::string CutTranslation(std::string_view translation, int width);
-
 
 // What the mode shows for a chosen word: the word's part before "#" without its "[...]"
 // transcriptions is the question, the cut translation's part before "#" the answer. A question

@@ -8,13 +8,10 @@
 
 namespace tamarel {
 
+// The companion's state; the Podkid mode keeps its own (PodkidMode).
 struct PrompterState {
     bool companion = false;  // the window follows the training (cleared when training is left)
     bool voiceOnly = false;  // in companion mode: the window stays hidden, only speech is used
-    bool shown = false;      // a Podkid word is on display
-    bool waiting = false;    // hidden until the next Podkid word
-    bool paused = false;     // the Podkid mode is paused from the tray menu
-    int alarm = 0;           // 1..5: the stop time whose alarm is on; 0 none
 };
 
 // What the learning grid shows of the question in training (bytes).

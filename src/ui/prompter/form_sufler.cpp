@@ -137,7 +137,7 @@ void TFormSufler::ShowPrompterWindow() {
             place.setY(area.height() - frameGeometry().height() - kScreenMargin);
         move(place);
     }
-    if (prompter_.alarm == 0) RestoreDesignedColours();
+    if (!AlarmOn()) RestoreDesignedColours();
     ApplyLanguage();
     show();
     raise();
@@ -164,6 +164,34 @@ void TFormSufler::RestoreDesignedColours() {
     Paint(Label1, Qt::white, Qt::black);
     Paint(Label2, Qt::darkGreen, kPhoneBackground);
     Paint(Label3, Qt::black, Qt::white);
+}
+
+int TFormSufler::WordCharset() const {
+    return state_.db.Theme().wordCharset;
+}
+
+void TFormSufler::ShowAlarm(const QColor& colour) {
+    normalGeometry_ = geometry();
+    PaintAlarm(colour);
+    Panel1->hide();
+    // Without a window manager a maximised window keeps its size: take the screen ourselves.
+    if (const QScreen* screen = this->screen()) setGeometry(screen->availableGeometry());
+    showMaximized();
+    raise();
+    Timer1->start();
+}
+
+void TFormSufler::PaintAlarm(const QColor& colour) {
+    SetBackgroundColour(colour);
+    for (QLabel* label : {Label1, Label2, Label3}) Paint(label, Qt::white, colour);
+}
+
+void TFormSufler::EndAlarmLook() {
+    Timer1->stop();
+    Panel1->show();
+    showNormal();
+    if (normalGeometry_.isValid()) setGeometry(normalGeometry_);
+    RestoreDesignedColours();
 }
 
 void TFormSufler::ApplyLanguage() {
@@ -206,7 +234,7 @@ void TFormSufler::FormResize() {
 }
 
 void TFormSufler::RememberPlace() {
-    if (!isVisible() || isMaximized()) return;
+    if (!isVisible() || isMaximized() || AlarmOn()) return;
     Settings& s = state_.settings;
     s.prompterLeft = x();
     s.prompterTop = y();
@@ -228,7 +256,7 @@ void TFormSufler::moveEvent(QMoveEvent* event) {
 void TFormSufler::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Escape:
-            if (prompter_.alarm != 0) return;
+            if (AlarmOn()) return;
             if (host.ClosePrompter) host.ClosePrompter();
             hide();
             return;
@@ -248,8 +276,9 @@ void TFormSufler::closeEvent(QCloseEvent* event) {
 }
 
 void TFormSufler::contextMenuEvent(QContextMenuEvent* event) {
-    // Without a notification area the tray menu has no icon to open it from.
-    if (spareMenu_ && !QSystemTrayIcon::isSystemTrayAvailable()) {
+    // Without a notification area the tray menu has no icon to open it from. During an alarm
+    // it stays shut, as the tray icon's menu does.
+    if (spareMenu_ && !AlarmOn() && !QSystemTrayIcon::isSystemTrayAvailable()) {
         spareMenu_->popup(event->globalPos());
         event->accept();
     }

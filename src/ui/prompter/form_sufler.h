@@ -5,7 +5,8 @@
 //
 // What the window does itself: its look, its size rules, its place in the settings, the
 // speech hand-off (Speak), and the keys and clicks, which it reports through `host`. What a
-// click means (hide until the next word, close, the next word now) is its users' business.
+// click means (hide until the next word, close, the next word now) is its users' business, and
+// so is the Podkid mode's state: the window keeps only what it shows.
 #pragma once
 
 #include <functional>
@@ -40,6 +41,8 @@ struct PrompterHost {
     std::function<bool(int key)> KeyPressed;
     // The window was closed by its close box (the Podkid alarm ends so).
     std::function<void()> Closed;
+    // A Podkid alarm is on: Esc does nothing, the colours stay the alarm's.
+    std::function<bool()> AlarmOn;
 };
 
 class TFormSufler : public QWidget {
@@ -70,6 +73,14 @@ class TFormSufler : public QWidget {
     void SetBackgroundColour(const QColor& colour);
     // The background and the lines' colours as designed.
     void RestoreDesignedColours();
+    // The theme's foreign character set, in which the words are shown and spoken.
+    int WordCharset() const;
+    // The Podkid alarm: the window and its lines in `colour`, the button column hidden, the
+    // whole screen taken, Timer1 started. PaintAlarm recolours; EndAlarmLook stops the timer
+    // and gives the window its place and its look back.
+    void ShowAlarm(const QColor& colour);
+    void PaintAlarm(const QColor& colour);
+    void EndAlarmLook();
     // The window's caption (the companion mode says so).
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
     // The hints of the buttons, from the language texts.
@@ -109,11 +120,13 @@ class TFormSufler : public QWidget {
     void FormResize();
     void RememberPlace();
     void PlaceAtFirstShowing();
+    bool AlarmOn() const { return host.AlarmOn && host.AlarmOn(); }
 
     AppState& state_;
     PrompterState prompter_;
     PrompterLines lines_;
     QMenu* spareMenu_ = nullptr;
+    QRect normalGeometry_;  // the place before an alarm took the screen
 };
 
 }  // namespace tamarel

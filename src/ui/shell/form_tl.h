@@ -35,6 +35,7 @@
 #include "model/exchange/exchange_import.h"
 #include "model/exercises/dictionary_drill.h"
 #include "model/prompter/heartbeat.h"
+#include "model/prompter/podkid_words.h"
 #include "model/shell/app_state.h"
 #include "model/shell/extra_settings.h"
 #include "ui/database/card_list.h"
@@ -235,24 +236,14 @@ public:
     void PrepareTextExerciseWindow(TFormOrderText& form);
 
     // ---- the prompter (form_tl_prompter.cpp) ----
-    // What the Podkid mode's driver tells the prompter and the tray menu; each may stay empty
-    // (the mode then counts as not running, with no list).
-    struct PodkidSeams {
-        std::function<bool()> running;      // the mode may act: its timing runs
-        std::function<void()> nextOrStart;  // the next word now, or the start of the mode
-        std::function<void()> resumed;      // the pause ended: the next word at once
-        std::function<void()> showAgain;    // the last word shown again: its display time restarts
-        std::function<void()> ended;        // the prompter closed: the mode's timing ends
-        std::function<void(const std::string& entry)> addToList;  // an entry for the Podkid list
-        std::function<bool()> listInUse;
-        std::function<bool()> listFull;
-        std::function<int()> listSize;
-    } podkid;
     // The prompter window, created at its first use (PrompterWindow() creates it).
     std::unique_ptr<TFormSufler> FormSufler;
     TFormSufler& PrompterWindow();
     // Hands a text (bytes) to the theme's speech program.
     void Speak(const std::string& text);
+    // Speak for an exercise window: empty when the theme has no speech program, so that the
+    // window offers no sound button.
+    std::function<void(const std::string& text)> ExerciseSpeech();
     // The companion's entry for the learning grid's question and answer in the prompter;
     // nothing unless the companion follows the training or a Podkid word is shown.
     void ShowEntryInPrompter(bool speak, bool force, bool addToList);
@@ -286,7 +277,7 @@ public:
     void ActionCardRangeExecute();
 
     // ---- the Podkid mode (form_tl_podkid.cpp) ----
-    // Hands a word to the theme's speech program; the prompter fills it in.
+    // Hands a Podkid word to the theme's speech program: Speak, unless a test puts its own here.
     std::function<void(const std::string& word)> SpeakPodkidWord;
     // Shows the Podkid settings dialog modally; tests fill it in and press its buttons instead.
     std::function<void(TFormSuflerTune&)> ExecPodkidSettings;
@@ -535,6 +526,8 @@ private:
     // At the program's end: the mode ends, the Podkid list is written when it is in use.
     void EndPodkid();
     PodkidDriver* podkid_ = nullptr;
+    // The dictionary variant's words: the stretch the dictionary drill chose.
+    PodkidDictionaryWords podkidDictionary_;
     bool automaticStartPending_ = true;
 
     // Steps whose windows come later; each does nothing yet.

@@ -23,6 +23,7 @@
 #include "ui/shell/form_scrn.h"
 #include "ui/shell/form_sizes.h"
 #include "ui/prompter/message_window.h"
+#include "ui/prompter/podkid_driver.h"
 #include "ui/shell/form_tl.h"
 #include "ui/shell/place_dialog.h"
 #include "ui/shell/symbol_icon.h"
@@ -320,7 +321,7 @@ void TFormTL::CheckLanguageItem() {
 
 void TFormTL::ApplyLanguageTargets(const std::vector<int>& keys, bool shortcutsOff) {
     const bool training = StringGrid1 && StringGrid1->Training();
-    const bool paused = FormSufler && FormSufler->Prompter().paused;
+    const bool paused = podkid_ && podkid_->Mode().Paused();
     const std::string_view states[] = {training ? "training display" : "outside the training display",
                                        state_.settings.automaticComments ? "automatic comments on" : "automatic comments off",
                                        state_.settings.columnSwap ? "column swap on" : "column swap off",

@@ -29,6 +29,7 @@ void TFormTL::RunWordOrder(const std::vector<int>& cards) {
     const QToolButton* button = ToolButton("ToolButtonOrder");
     TFormOrder form(state_, exercise, dialogs_, button ? button->toolTip() : QString(),
                     wordOrderListHidden_);
+    form.Speak = ExerciseSpeech();
     {
         const MainWindowAway away(this, form);
         if (ExecOrderDialog)

@@ -51,6 +51,20 @@ void TFormTL::BuildPodkid() {
         if (choice.cardRow >= 0) DBGrid2->SelectRow(choice.cardRow);
         return choice;
     };
+    // The words are spoken as the prompter speaks any word.
+    SpeakPodkidWord = [this](const std::string& word) { Speak(word); };
+    host.chooseDictionaryWord = [this] {
+        return podkidDictionary_.Take(
+            [this](long line) { return drillDictionary.Line(static_cast<std::size_t>(line)); },
+            state_.random);
+    };
+    // The dictionary drill's Podkid choice: its stretch gives the words.
+    PodkidDictionaryStretch = [this](long firstLine, long lastLine) {
+        podkidDictionary_ = PodkidDictionaryWords(firstLine, lastLine);
+        if (podkidDictionary_.Empty()) return;
+        if (FormSufler) FormSufler->Prompter().voiceOnly = false;
+        podkid_->Mode().StartDictionaryVariant();
+    };
     host.speak = [this](const std::string& word) {
         if (SpeakPodkidWord) SpeakPodkidWord(word);
     };
@@ -74,12 +88,14 @@ void TFormTL::BuildPodkid() {
         SyncSecondaryTimer();
     };
     host.dictionaryWindowVisible = [this] { return FormDct2 && FormDct2->isVisible(); };
+    host.refreshListCommands = [this] { RefreshTrayMenu(); };
+    host.promptersMenuOnly = [] { return !QSystemTrayIcon::isSystemTrayAvailable(); };
     host.listFile = [this] { return PodkidList::FileFor(state_.databasePath); };
-    podkid_ = new PodkidDriver(state_.clock, std::move(host), this);
+    podkid_ = new PodkidDriver(
+        state_.clock, std::move(host), [this]() -> TFormSufler& { return PrompterWindow(); }, this);
 }
 
 void TFormTL::ActionPodkidExecute() {
-    podkid_->Window().SetKeyBeep(state_.settings.soundsOn);
     podkid_->Mode().PodkidCommand();
 }
 
@@ -98,7 +114,6 @@ void TFormTL::FillPodkidDuties(TickDuties& duties) {
         // prepares them, the first theme's words come instead.
         const int theme = std::min(line.timerParameter, state_.db.ThemeCount());
         DBGrid1->SelectRow(theme - 1);
-        podkid_->Window().SetKeyBeep(state_.settings.soundsOn);
         mode.StartAutomatically(false);
     };
     duties.podkidKeyGuard = [&mode] { mode.KeyGuardTick(); };

@@ -1,6 +1,6 @@
 // The main window's side of the prompter: the prompter command with its companion of the
-// training, the speech hand-off, the tray icon's hint and the tray menu's own items. The
-// Podkid mode plugs into `podkid`.
+// training, the speech hand-off, the tray icon's hint and the tray menu's own items, which
+// drive the Podkid mode (form_tl_podkid.cpp).
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -11,10 +11,12 @@
 
 #include "model/database/text_fields.h"
 #include "model/learning/card_rows.h"
+#include "model/prompter/podkid_settings.h"
 #include "model/prompter/prompter.h"
 #include "model/prompter/speech_command.h"
 #include "model/shell/user_dialogs.h"
 #include "ui/prompter/form_sufler.h"
+#include "ui/prompter/podkid_driver.h"
 #include "ui/shell/form_tl.h"
 #include "ui/shell/text_edge.h"
 #include "ui/shell/virtual_keys.h"
@@ -52,13 +54,9 @@ TFormSufler& TFormTL::PrompterWindow() {
     FormSufler = std::make_unique<TFormSufler>(state_);
     PrompterHost& host = FormSufler->host;
     host.ClosePrompter = [this] { ClosePrompter(); };
-    // Without a Podkid word on display the middle button and the lines end the prompter.
-    host.HideUntilNext = [this] {
-        if (!FormSufler->Prompter().shown) ClosePrompter();
-    };
-    host.NextWord = [this] {
-        if (podkid.nextOrStart && podkid.running && podkid.running()) podkid.nextOrStart();
-    };
+    // Without the Podkid mode (which takes these over while it runs) the middle button and
+    // the lines end the prompter.
+    host.HideUntilNext = [this] { ClosePrompter(); };
     host.MainWindowToFront = [this] {
         if (!isVisible()) return;
         raise();
@@ -70,6 +68,11 @@ TFormSufler& TFormTL::PrompterWindow() {
 
 void TFormTL::Speak(const std::string& text) {
     PrompterWindow().Speak(text);
+}
+
+std::function<void(const std::string& text)> TFormTL::ExerciseSpeech() {
+    if (!SpeechCommandEnabled(true, state_.db.Theme().speechCommand)) return {};
+    return [this](const std::string& text) { Speak(text); };
 }
 
 void TFormTL::ShowPrompterCommandState() {
@@ -137,7 +140,8 @@ void TFormTL::StartCompanion(bool fromGrid) {
 void TFormTL::ShowEntryInPrompter(bool speak, bool force, bool addToList) {
     if (!FormSufler) return;
     PrompterState& p = FormSufler->Prompter();
-    if (!p.companion && !p.shown) return;
+    PodkidMode& mode = podkid_->Mode();
+    if (!p.companion && !(mode.Running() && mode.Shown())) return;
     StringGrid1->viewport()->update();
     PrompterSource source;
     source.question = LabelTopWord->Text();
@@ -149,10 +153,9 @@ void TFormTL::ShowEntryInPrompter(bool speak, bool force, bool addToList) {
     const PrompterLines lines = EntryLines(source, force, p.voiceOnly);
     if (!p.voiceOnly || force) {
         FormSufler->ShowLines(lines, state_.db.Theme().wordCharset);
-        if (addToList && podkid.addToList) podkid.addToList(ListEntry(lines));
-        const bool listFull =
-            podkid.listInUse && podkid.listInUse() && podkid.listFull && podkid.listFull();
-        FormSufler->SetBackgroundColour(p.alarm == 0 && listFull
+        const int listSize = PodkidSettingsFrom(state_.settings, state_.companion).listSize;
+        if (addToList) mode.List().Add(lines, listSize);
+        FormSufler->SetBackgroundColour(mode.Alarm() == 0 && mode.List().Full(listSize)
                                             ? QColor(Qt::red)
                                             : QApplication::palette().color(QPalette::Button));
     } else {
@@ -166,9 +169,10 @@ void TFormTL::ClosePrompter() {
     PrompterState& p = FormSufler->Prompter();
     FormSufler->hide();
     // Closing the prompter also silences the companion: the training goes on without it.
-    p.shown = p.waiting = p.paused = false;
     p.companion = p.voiceOnly = false;
-    if (podkid.ended) podkid.ended();
+    PodkidMode& mode = podkid_->Mode();
+    if (mode.Running()) mode.End();
+    mode.SetPaused(false);
     RxTrayIcon1->hide();
     if (!isVisible()) {
         show();
@@ -179,12 +183,13 @@ void TFormTL::ClosePrompter() {
 }
 
 void TFormTL::RefreshTrayHint() {
-    const bool paused = FormSufler && FormSufler->Prompter().paused;
+    PodkidMode& mode = podkid_->Mode();
+    const int limit = PodkidSettingsFrom(state_.settings, state_.companion).listSize;
     TrayHintInput input;
-    input.paused = paused;
-    input.podkidMayAct = podkid.running && podkid.running();
-    input.listFull = podkid.listInUse && podkid.listInUse() && podkid.listFull && podkid.listFull();
-    input.listSize = podkid.listSize ? podkid.listSize() : 0;
+    input.paused = mode.Paused();
+    input.podkidMayAct = mode.Running();
+    input.listFull = mode.List().Full(limit);
+    input.listSize = static_cast<int>(mode.List().Entries().size());
     const std::string pausedText = Text(kPausedHint), stoppedText = Text(kCannotRunHint),
                       listText = Text(kListText);
     input.pausedText = pausedText;
@@ -194,37 +199,42 @@ void TFormTL::RefreshTrayHint() {
 }
 
 void TFormTL::RefreshTrayMenu() {
-    const bool paused = FormSufler && FormSufler->Prompter().paused;
+    PodkidMode& mode = podkid_->Mode();
+    const bool paused = mode.Paused();
     // The items themselves too: a language load may have given them other captions since.
     const QString pauseCaption = FromBytes(Text(paused ? kResumeCaption : kPauseCaption));
     for (const char* name : {"pp2_PauseSuflerClick", "pp2_PauseSufler"})
         Command(name)->setText(pauseCaption);
     Command("pp2_SuflerClick")->setEnabled(!paused);
-    const int size = podkid.listSize ? podkid.listSize() : 0;
+    const int size = static_cast<int>(mode.List().Entries().size());
     QString caption = FromBytes(Text(kListText));
-    if (podkid.listInUse && podkid.listInUse()) caption += QStringLiteral(": %1").arg(size);
+    if (mode.List().InUse()) caption += QStringLiteral(": %1").arg(size);
     for (const char* name : {"mn_PodkPrintClick", "mn_PodkPrint", "pp2_Print"})
         Command(name)->setText(caption);
     Command("mn_PodkPrintClick")->setEnabled(size > 0);
 }
 
 void TFormTL::pp2_SuflerClick() {
-    if (podkid.nextOrStart) podkid.nextOrStart();
+    podkid_->Mode().PodkidCommand();
 }
 
 void TFormTL::pp2_ShowSuflerClick() {
+    PodkidMode& mode = podkid_->Mode();
+    if (mode.Running()) {
+        mode.ShowAgain();
+        return;
+    }
+    // Without the mode the companion's last entry comes back.
     TFormSufler& prompter = PrompterWindow();
     prompter.ShowPrompterWindow();
-    if (podkid.showAgain) podkid.showAgain();
     if (state_.settings.soundsOn) Speak(prompter.Lines().word);
 }
 
 void TFormTL::pp2_PauseSuflerClick() {
-    PrompterState& p = PrompterWindow().Prompter();
-    p.paused = !p.paused;
+    PodkidMode& mode = podkid_->Mode();
+    mode.SetPaused(!mode.Paused());
     RefreshTrayMenu();
     RefreshTrayHint();
-    if (!p.paused && podkid.resumed) podkid.resumed();
 }
 
 void TFormTL::pp2_ExitSuflerClick() {

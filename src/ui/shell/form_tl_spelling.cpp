@@ -33,11 +33,13 @@ void TFormTL::ActionSpellExecute() {
     int lastRow = -1;
     if (gapFilling) {
         TFormSpel window(state_, dialogs_, session, this);
+        window.Speak = ExerciseSpeech();
         const MainWindowAway away(this, window);
         ExecSpellingWindow(window);
         lastRow = window.Run().LastCardRow();
     } else {
         TFormSpel2 window(state_, dialogs_, session, Command("ActionSpell")->text(), this);
+        window.Speak = ExerciseSpeech();
         const MainWindowAway away(this, window);
         ExecSpellingWindow(window);
         lastRow = window.Run().LastCardRow();

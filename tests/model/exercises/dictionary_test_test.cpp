@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/exercises/dictionary_drill.h"
 #include "model/shell/random.h"
 #include "support/model/db_builder.h"
 #include "support/model/scripted_dialogs.h"
@@ -36,9 +37,9 @@ TEST(DictionaryTestTest, LinesSplitIntoHeadwordAndArticle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string brackets;
-        EXPECT_EQ(SplitDictionaryLine(Cp1251(c.line), c.side, c.clean, &brackets), Cp1251(c.text));
-        if (c.clean) EXPECT_EQ(brackets, c.brackets);
+        const DictionarySide got = SplitDictionaryLine(Cp1251(c.line), c.side, c.clean);
+        EXPECT_EQ(got.text, Cp1251(c.text));
+        if (c.clean) EXPECT_EQ(got.brackets, c.brackets);
     }
 }
 

@@ -184,6 +184,30 @@ TEST(PodkidMode, PausedModeShowsNothingAndResumingShowsAtOnce) {
     EXPECT_EQ(f.view.lines.back().word, "two");
 }
 
+// Without a notification area the prompter's menu is the way back: the paused word stays.
+TEST(PodkidMode, PausedWithoutATrayKeepsTheLastWordOnScreenUntilResumed) {
+    Fixture f;
+    f.settings.sound = true;
+    PodkidHost host = f.Host();
+    host.promptersMenuOnly = [] { return true; };
+    PodkidMode mode(f.clock, f.view, host);
+    mode.PodkidCommand();
+    mode.Clicked();
+    ASSERT_FALSE(f.view.visible);
+    mode.SetPaused(true);
+    EXPECT_TRUE(f.view.visible) << "the word came back to carry the menu";
+    EXPECT_EQ(f.view.lines.back().word, "one");
+    EXPECT_EQ(f.spoken, (std::vector<std::string>{"one"})) << "silently";
+    for (int s = 0; s < 10; ++s) {
+        f.clock.Set({{2026, 12, 13}, 12, 28, s + 1, 0});
+        mode.ClockTick();
+    }
+    EXPECT_TRUE(f.view.visible);
+    EXPECT_TRUE(mode.Shown());
+    mode.SetPaused(false);
+    EXPECT_EQ(f.view.lines.back().word, "two");
+}
+
 TEST(PodkidMode, ShowAgainBringsBackTheLastWordForAFullShowTime) {
     Fixture f;
     f.settings.sound = true;

@@ -74,5 +74,31 @@ TEST_F(SpellingCommandTest, PlainCardsAreTypedRowByRow) {
     EXPECT_EQ(cards->CurrentRow(), 0);
 }
 
+// The sound button speaks through the theme's speech program; without one it is not offered.
+TEST_F(SpellingCommandTest, TheSoundButtonIsOfferedWhenTheThemeHasASpeechProgram) {
+    struct Case {
+        const char* name;
+        std::string command;
+        bool offered;
+    } cases[] = {
+        {"a speech program", "espeak-ng -v en %1", true},
+        {"no speech program", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThemeHeaderValues theme;
+        theme.packed = c.command + "#                    Arial#0#204Verdana#0919";
+        Open(Db().theme("Words", theme).card("dog", {"пёс", "dog"}));
+        state.settings.speechOn = true;
+        Spell([&](QDialog& window) {
+            auto* typed = dynamic_cast<TFormSpel2*>(&window);
+            ASSERT_NE(typed, nullptr);
+            EXPECT_EQ(typed->bbSound->isVisible(), c.offered);
+            QTest::keyClick(typed->Memo2, Qt::Key_Escape);
+        });
+        form.reset();
+    }
+}
+
 }  // namespace
 }  // namespace tamarel::testing

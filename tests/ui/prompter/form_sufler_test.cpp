@@ -9,11 +9,13 @@
 #include <vector>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTest>
 
@@ -21,6 +23,8 @@
 #include "support/model/numbered_texts.h"
 #include "support/ui/wait.h"
 #include "ui/database/lists_fixture.h"
+#include "ui/prompter/form_sufler_tune.h"
+#include "ui/prompter/podkid_driver.h"
 #include "ui/shell/text_edge.h"
 
 namespace tamarel::testing {
@@ -127,7 +131,7 @@ TEST_F(PrompterTest, WithoutATrayTheRightClickOffersTheTrayMenu) {
     // Pause and resume: the item's caption and the tray hint follow.
     ASSERT_NE(Text(615), Text(616));
     form->Command("pp2_PauseSufler")->trigger();
-    EXPECT_TRUE(prompter.Prompter().paused);
+    EXPECT_TRUE(form->Podkid().Mode().Paused());
     form->RefreshTrayHint();
     EXPECT_EQ(form->RxTrayIcon1->toolTip(), Text(617));
     EXPECT_EQ(form->Command("pp2_PauseSufler")->text(), Text(616));
@@ -136,7 +140,7 @@ TEST_F(PrompterTest, WithoutATrayTheRightClickOffersTheTrayMenu) {
     form->LoadLanguage(-1);
     EXPECT_EQ(form->Command("pp2_PauseSufler")->text(), Text(616));
     form->Command("pp2_PauseSufler")->trigger();
-    EXPECT_FALSE(prompter.Prompter().paused);
+    EXPECT_FALSE(form->Podkid().Mode().Paused());
     EXPECT_EQ(form->Command("pp2_PauseSufler")->text(), Text(615));
     form->RefreshTrayHint();
     EXPECT_EQ(form->RxTrayIcon1->toolTip(), Text(618));
@@ -223,6 +227,22 @@ TEST_F(PrompterTest, TheCommandNeedsSpeechAProgramAndACardOfSeveralRows) {
 
 // The companion shows each answered pair and speaks its word; voice only, it speaks each new
 // question and stays hidden.
+// The Podkid mode's words go to the theme's speech program as the prompter's own do.
+TEST_F(PrompterTest, PodkidWordsAreSpokenByTheThemesProgram) {
+    Open(Db().theme("Words", Speaking(SpeechCommand())).card("dog", {"собака", "dog"}));
+    form->ExecPodkidSettings = [](TFormSuflerTune& dialog) {
+        dialog.CheckBoxSound->setChecked(true);
+        dialog.CSE_Reps->setValue(1);
+        dialog.accept();
+    };
+    form->Command("ActionPodkid")->trigger();
+    ASSERT_TRUE(form->Podkid().Mode().Running());
+    EXPECT_EQ(form->PrompterWindow().Label1->text(), QStringLiteral("dog"));
+    ASSERT_TRUE(WaitForCalls(1));
+    EXPECT_EQ(Calls(), (std::vector<Arguments>{{"-v", "en", "dog"}}));
+    form->Podkid().Mode().End();
+}
+
 TEST_F(PrompterTest, TheCompanionSpeaksDuringTraining) {
     for (const bool shown : {true, false}) {
         SCOPED_TRACE(shown ? "shown" : "voice only");
