@@ -269,7 +269,10 @@ public:
     // the drill dictionary (0-based; last < first when the stretch holds no line). The test and
     // the Podkid mode fill these in; empty, nothing happens.
     using DictionaryStretch = std::function<void(long firstLine, long lastLine)>;
-    DictionaryStretch TestDictionaryStretch;
+    // The multiple-choice test over the stretch; tests may put their own here.
+    DictionaryStretch TestDictionaryStretch = [this](long firstLine, long lastLine) {
+        TestDrillStretch(firstLine, lastLine);
+    };
     DictionaryStretch PodkidDictionaryStretch;
     // Shows a drill set-up dialog (FormDct1, FormRange) modally and gives its result; tests
     // answer the dialog here.
@@ -281,6 +284,9 @@ public:
     // The stored drill start and size over the drill dictionary: the test (`test`) or the
     // Podkid mode. Nothing happens for an empty dictionary.
     void StartDictionaryDrill(bool test);
+    // The test over lines `firstLine` to `lastLine` of the drill dictionary; nothing for an
+    // empty stretch.
+    void TestDrillStretch(long firstLine, long lastLine);
     void ActionCardRangeExecute();
 
     // ---- the Podkid mode (form_tl_podkid.cpp) ----
