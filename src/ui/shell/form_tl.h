@@ -18,6 +18,7 @@
 // form_tl_prompter.cpp  the prompter: the companion of the training, speech, the tray menu
 // form_tl_drills.cpp    the dictionary drill and the card range
 // form_tl_podkid.cpp    the Podkid mode: its command, its settings and its timer duties
+// form_tl_print.cpp     the Podkid list print
 #pragma once
 
 #include <filesystem>
@@ -193,6 +194,11 @@ public:
     void nmPrintClick();
     // Where print commands hand their reports; tests put theirs here.
     platform::ReportLauncher* reportLauncher = nullptr;
+
+    // ---- the Podkid list print (form_tl_print.cpp) ----
+    // Loads the Podkid list if it is not loaded, prints it as "TLpic4.rtf" and empties it when
+    // the report was made and handed on.
+    void mn_PodkPrintClick();
 
     // ---- the multiple-choice test (form_tl_exercises_test.cpp) ----
     // Shows the test window modally; tests drive it here instead. Empty: exec().
