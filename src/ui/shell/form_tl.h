@@ -18,6 +18,7 @@
 // form_tl_prompter.cpp  the prompter: the companion of the training, speech, the tray menu
 // form_tl_drills.cpp    the dictionary drill and the card range
 // form_tl_podkid.cpp    the Podkid mode: its command, its settings and its timer duties
+// form_tl_print.cpp     the Podkid list print
 #pragma once
 
 #include <filesystem>
@@ -195,6 +196,11 @@ public:
     // Where print commands hand their reports; tests put theirs here.
     platform::ReportLauncher* reportLauncher = nullptr;
 
+    // ---- the Podkid list print (form_tl_print.cpp) ----
+    // Loads the Podkid list if it is not loaded, prints it as "TLpic4.rtf" and empties it when
+    // the report was made and handed on.
+    void mn_PodkPrintClick();
+
     // ---- the multiple-choice test (form_tl_exercises_test.cpp) ----
     // Shows the test window modally; tests drive it here instead. Empty: exec().
     std::function<void(TFormTarget&)> ExecTestWindow;
@@ -262,7 +268,10 @@ public:
     // the drill dictionary (0-based; last < first when the stretch holds no line). The test and
     // the Podkid mode fill these in; empty, nothing happens.
     using DictionaryStretch = std::function<void(long firstLine, long lastLine)>;
-    DictionaryStretch TestDictionaryStretch;
+    // The multiple-choice test over the stretch; tests may put their own here.
+    DictionaryStretch TestDictionaryStretch = [this](long firstLine, long lastLine) {
+        TestDrillStretch(firstLine, lastLine);
+    };
     DictionaryStretch PodkidDictionaryStretch;
     // Shows a drill set-up dialog (FormDct1, FormRange) modally and gives its result; tests
     // answer the dialog here.
@@ -274,6 +283,9 @@ public:
     // The stored drill start and size over the drill dictionary: the test (`test`) or the
     // Podkid mode. Nothing happens for an empty dictionary.
     void StartDictionaryDrill(bool test);
+    // The test over lines `firstLine` to `lastLine` of the drill dictionary; nothing for an
+    // empty stretch.
+    void TestDrillStretch(long firstLine, long lastLine);
     void ActionCardRangeExecute();
 
     // ---- the Podkid mode (form_tl_podkid.cpp) ----

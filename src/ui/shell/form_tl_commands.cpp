@@ -130,7 +130,7 @@ void TFormTL::BuildCommands() {
         {"ActionExport", {"nmExport", "ToolButton_Exp"}, &TFormTL::ActionExportExecute},
         {"ActionImport", {"nmImport", "ToolButton_Imp"}, &TFormTL::ActionImportExecute},
         {"nmPrintClick", {"nmPrint", "ToolButton_Prn"}, &TFormTL::nmPrintClick},
-        {"mn_PodkPrintClick", {"mn_PodkPrint", "pp2_Print"}, kNotBuiltYet},
+        {"mn_PodkPrintClick", {"mn_PodkPrint", "pp2_Print"}, &TFormTL::mn_PodkPrintClick},
         {"ActionSave", {"nmCtrlS", "ToolButton_Save"}, &TFormTL::ActionSaveExecute},
         {"nmDBSaveClick", {"nmDBSave"}, &TFormTL::nmDBSaveClick},
         {"nmDBRestoreClick", {"nmDBRestore"}, &TFormTL::nmDBRestoreClick},

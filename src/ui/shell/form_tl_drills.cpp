@@ -29,12 +29,15 @@ int RunDrillDialog(QDialog& dialog, const AppState& state,
     return exec ? exec(dialog) : dialog.exec();
 }
 
+std::filesystem::path DrillDictionaryPath(const AppState& state) {
+    return ExistingFileIn(state.files.folder, DrillDictionaryFile(state.demoMode));
+}
+
 }  // namespace
 
 bool TFormTL::LoadDrillDictionary(bool waitMessage) {
     if (drillDictionary.Loaded()) return true;
-    const std::filesystem::path path =
-        ExistingFileIn(state_.files.folder, DrillDictionaryFile(state_.demoMode));
+    const std::filesystem::path path = DrillDictionaryPath(state_);
     if (waitMessage) dialogs_.ShowWaitMessage(true);
     drillDictionary.LoadIfNeeded(path);
     if (waitMessage) dialogs_.ShowWaitMessage(false);
@@ -65,6 +68,13 @@ void TFormTL::StartDictionaryDrill(bool test) {
                                                 state_.settings.dictionaryDrillSize);
     const DictionaryStretch& drill = test ? TestDictionaryStretch : PodkidDictionaryStretch;
     if (drill) drill(stretch.first, stretch.last);
+}
+
+void TFormTL::TestDrillStretch(long firstLine, long lastLine) {
+    if (lastLine < firstLine || firstLine < 0 || !drillDictionary.Loaded()) return;
+    RunDictionaryStretchTest([this](std::size_t i) { return drillDictionary.Line(i); },
+                             drillDictionary.LineCount(), static_cast<std::size_t>(firstLine),
+                             static_cast<std::size_t>(lastLine), DrillDictionaryPath(state_));
 }
 
 void TFormTL::ActionCardRangeExecute() {

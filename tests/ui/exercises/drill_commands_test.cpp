@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -17,6 +19,7 @@
 #include "ui/dictionary/form_dct2.h"
 #include "ui/exercises/form_dct1.h"
 #include "ui/exercises/form_range.h"
+#include "ui/exercises/form_target.h"
 
 namespace tamarel::testing {
 namespace {
@@ -32,12 +35,15 @@ class DrillCommandsTest : public ListsFixture {
     int missingMessages = 0;
     int dialogsShown = 0;
 
-    void StartWithDictionary(int lines) {
+    // `recordStretches`: the drill's stretch is noted here instead of being tested.
+    void StartWithDictionary(int lines, bool recordStretches = true) {
         std::filesystem::create_directories(folder / "DICT");
         std::string bytes;
-        for (int i = 0; i < lines; ++i) bytes += "word" + std::to_string(i) + "  article\r\n";
+        for (int i = 0; i < lines; ++i)
+            bytes += "word" + std::to_string(i) + "  article" + std::to_string(i) + "\r\n";
         if (lines >= 0) folder.Write("DICT/dict1.txt", bytes);
         Open(Db().theme("Words").card("go", {"go", "идти"}));
+        if (!recordStretches) return;
         form->TestDictionaryStretch = [this](long first, long last) {
             tested.push_back({first, last});
         };
@@ -143,6 +149,49 @@ TEST_F(DrillCommandsTest, MissingDictionaryIsReportedOnceAndNoDialogOpens) {
     folder.Write("DICT/dict1.txt", "one  a\r\ntwo  b\r\n");
     Drill([](TFormDct1& dialog) { dialog.reject(); });
     EXPECT_EQ(dialogsShown, 1);
+}
+
+// The number in a question or an answer of the dictionary above: its line.
+int LineNumberIn(const std::string& text) {
+    const std::size_t digit = text.find_first_of("0123456789");
+    return digit == std::string::npos ? -1 : std::stoi(text.substr(digit));
+}
+
+TEST_F(DrillCommandsTest, ChosenTestAsksTheLinesOfTheStretch) {
+    StartWithDictionary(200, false);
+    int tests = 0;
+    int asked = -1;
+    form->ExecTestWindow = [&](TFormTarget& window) {
+        ++tests;
+        window.answerPauseMs = 0;
+        window.show();
+        const TestSession& session = *window.Session();
+        asked = LineNumberIn(session.QuestionText());
+        EXPECT_GE(asked, 160);
+        EXPECT_LE(asked, 199);
+        for (int row = 0; row < kTestAnswerRows; ++row) {
+            SCOPED_TRACE(session.AnswerText(row));
+            EXPECT_GE(LineNumberIn(session.AnswerText(row)), 160);
+        }
+        QTest::mouseClick(window.AnswerLabels[session.Current().rightRow], Qt::LeftButton);
+        QTest::mouseClick(window.ButtonCancel, Qt::LeftButton);
+        window.hide();
+    };
+    Drill([](TFormDct1& dialog) {
+        dialog.SetDrill(80, 20);
+        QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    });
+    EXPECT_EQ(tests, 1);
+    // The answer is kept beside the drill dictionary, on the line asked.
+    std::ifstream results(folder / "DICT" / "dict1._0", std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(results, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 200u);
+    EXPECT_EQ(lines[asked], "#1#1\r");
+
+    // A stretch without lines asks nothing.
+    form->TestDictionaryStretch(5, 4);
+    EXPECT_EQ(tests, 1);
 }
 
 class CardRangeCommandTest : public ListsFixture {

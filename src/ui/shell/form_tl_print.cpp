@@ -1,0 +1,78 @@
+// The Podkid list print of the main window: the words the Podkid mode showed, as the report
+// "TLpic4.rtf"; the list starts afresh once the report is out.
+#include <system_error>
+
+#include "model/prompter/podkid_mode.h"
+#include "model/prompter/podkid_settings.h"
+#include "model/prompter/podkid_words.h"
+#include "model/reports/podkid_report.h"
+#include "model/shell/user_dialogs.h"
+#include "platform/report_launcher.h"
+#include "ui/prompter/form_sufler.h"
+#include "ui/prompter/podkid_driver.h"
+#include "ui/reports/print_report.h"
+#include "ui/shell/form_tl.h"
+
+namespace tamarel {
+
+namespace {
+
+constexpr int kEmptyListText = 619;
+constexpr int kCannotCreateDataText = 188;
+constexpr int kColumn0Title = 182;
+constexpr int kColumn1Title = 183;
+constexpr int kFilterTitle = 185;
+constexpr int kThemeTitle = 186;
+constexpr char kPodkidTemplate[] = "TLpic4.rtf";
+
+}  // namespace
+
+void TFormTL::mn_PodkPrintClick() {
+    PodkidList& list = podkid_->Mode().List();
+    const int limit = PodkidSettingsFrom(state_.settings, state_.companion).listSize;
+    const std::string loadError =
+        list.LoadIfNeeded(PodkidList::FileFor(state_.databasePath), limit);
+    if (!loadError.empty()) dialogs_.ShowError(loadError);
+    if (list.Entries().empty()) {
+        dialogs_.ShowError(Text(kEmptyListText));
+        return;
+    }
+    if (FormSufler && FormSufler->isVisible()) FormSufler->hide();
+
+    std::error_code noFolder;
+    const std::filesystem::path workFolder = std::filesystem::current_path(noFolder);
+    ReportDataFile file;
+    if (noFolder || !file.Open(workFolder / kReportDataFile)) {
+        dialogs_.ShowError(Text(kCannotCreateDataText) + "|" + kReportDataFile);
+        return;
+    }
+    PodkidReportRequest report;
+    report.columnSwap = state_.settings.columnSwap;
+    report.foreignCharset = state_.settings.wordCharset;
+    report.titles = {Text(kColumn0Title), Text(kColumn1Title), Text(kFilterTitle),
+                     Text(kThemeTitle)};
+    dialogs_.ShowWaitMessage(true);
+    WritePodkidReportData(file, list.Entries(), report);
+    file.Close();
+
+    PrintReportRequest request;
+    request.workFolder = workFolder;
+    request.programFolder = state_.files.folder;
+    request.dataFile = kReportDataFile;
+    request.templateName = kPodkidTemplate;
+    request.translationCharset = state_.db.Theme().nativeCharset;
+    request.foreignCharset = state_.db.Theme().wordCharset;
+    request.now = state_.clock.Now();
+    platform::ReportLauncher desktop;
+    const bool printed = PrintReport(
+        request, dialogs_, [this](int key) { return Text(key); },
+        reportLauncher ? *reportLauncher : desktop);
+    // A failed report keeps the words for the next try. The list has no call of its own to
+    // empty it: a change of its limit empties a list in use, and the limit stays in the
+    // settings. The list file follows when the program writes it at its end.
+    if (printed) list.ChangeLimit(limit, limit + 1);
+    RefreshTrayMenu();
+    RefreshTrayHint();
+}
+
+}  // namespace tamarel
