@@ -86,6 +86,8 @@ class PodkidList {
     bool InUse() const { return inUse_; }
     // A new limit empties a list in use.
     void ChangeLimit(int oldLimit, int newLimit);
+    // Empties the list (after it was printed); it stays in use.
+    void Clear() { entries_.clear(); }
     // Appends the entry unless it equals the last one; the oldest entries go first when the list
     // holds `limit` entries. Nothing while the list is not in use.
     void Add(const PrompterLines& lines, int limit);

@@ -67,10 +67,9 @@ void TFormTL::mn_PodkPrintClick() {
     const bool printed = PrintReport(
         request, dialogs_, [this](int key) { return Text(key); },
         reportLauncher ? *reportLauncher : desktop);
-    // A failed report keeps the words for the next try. The list has no call of its own to
-    // empty it: a change of its limit empties a list in use, and the limit stays in the
-    // settings. The list file follows when the program writes it at its end.
-    if (printed) list.ChangeLimit(limit, limit + 1);
+    // A failed report keeps the words for the next try. The list file follows when the program
+    // writes it at its end.
+    if (printed) list.Clear();
     RefreshTrayMenu();
     RefreshTrayHint();
 }
