@@ -46,7 +46,6 @@ constexpr int kOptionLinePitch = 26;  // the theme option's line above the start
 constexpr int kRightText = 405;
 constexpr int kWrongText = 406;
 constexpr int kCancelText = 200;
-constexpr int kCannotCreateDataText = 188;
 constexpr int kResultsHint = 508;
 constexpr int kTestCaption = 730;
 constexpr int kProtocolCaption = 731;
@@ -56,7 +55,6 @@ constexpr int kThisThemeText = 739;
 constexpr int kStartAfreshText = 740;
 constexpr int kAllRowsQuestion = 741;
 constexpr int kTooFewRowsText = 960;
-constexpr char kDataFile[] = "TLdat.tmp";
 
 // The question's font size: smaller for longer texts, at most 20 points.
 int QuestionFontSize(std::string_view text, int sizeLimit) {
@@ -470,8 +468,7 @@ void TFormTarget::ButtonResultsClick() {
     if (mode_ == Mode::Asking) {
         const std::string data =
             TestResultsReportData(session_->Entries(), session_->Texts(), CaptionBytes());
-        if (!PrintTestReport(data, kTestResultsTemplate))
-            dialogs_.ShowError(Text(kCannotCreateDataText) + "|" + kDataFile);
+        PrintTestReport(data, kTestResultsTemplate);
         return;
     }
     state_.settings.testSelection = CheckedOptions().ToSettings();
@@ -495,27 +492,16 @@ void TFormTarget::ButtonProtocolClick() {
                     kTestProtocolTemplate);
 }
 
-bool TFormTarget::PrintTestReport(const std::string& data, const char* templateName) {
-    std::error_code noFolder;
-    const std::filesystem::path workFolder = std::filesystem::current_path(noFolder);
+void TFormTarget::PrintTestReport(const std::string& data, const char* templateName) {
+    const LanguageText text = [this](int key) { return Text(key); };
     ReportDataFile file;
-    if (noFolder || !file.Open(workFolder / kDataFile)) return false;
+    const std::optional<std::filesystem::path> workFolder =
+        OpenReportDataFile(file, dialogs_, text);
+    if (!workFolder) return;
     dialogs_.ShowWaitMessage(true);
     file.Write(data);
     file.Close();
-    PrintReportRequest request;
-    request.workFolder = workFolder;
-    request.programFolder = state_.files.folder;
-    request.dataFile = kDataFile;
-    request.templateName = templateName;
-    request.translationCharset = state_.db.Theme().nativeCharset;
-    request.foreignCharset = state_.db.Theme().wordCharset;
-    request.now = state_.clock.Now();
-    platform::ReportLauncher defaultLauncher;
-    PrintReport(
-        request, dialogs_, [this](int key) { return Text(key); },
-        launcher ? *launcher : defaultLauncher);
-    return true;
+    PrintReport(ReportRequestFor(state_, *workFolder, templateName), dialogs_, text, launcher);
 }
 
 bool TFormTarget::eventFilter(QObject* watched, QEvent* event) {

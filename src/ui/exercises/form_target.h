@@ -112,7 +112,7 @@ class TFormTarget : public QDialog {
     void ApplyStoredPlace();
     // Writes the data file and hands it to the report engine; false when the file could not be
     // created.
-    bool PrintTestReport(const std::string& data, const char* templateName);
+    void PrintTestReport(const std::string& data, const char* templateName);
     std::string Text(int key) const;
 
     AppState& state_;

@@ -4,6 +4,7 @@
 
 #include "model/language/codepage.h"
 #include "model/reports/report_engine.h"
+#include "model/shell/app_state.h"
 #include "model/shell/startup.h"
 #include "platform/report_launcher.h"
 
@@ -11,6 +12,7 @@ namespace tamarel {
 namespace {
 
 constexpr int kReportFailedText = 187;
+constexpr int kCannotCreateDataText = 188;
 constexpr int kCannotOpenText = 700;
 
 QString FromCp1251(std::string_view bytes) {
@@ -67,6 +69,35 @@ bool PrintReport(const PrintReportRequest& request, UserDialogs& dialogs,
         dialogs.ShowError(languageText(kCannotOpenText) + shownName + "|" +
                           ToCp1251(launched.message));
     return false;
+}
+
+bool PrintReport(const PrintReportRequest& request, UserDialogs& dialogs,
+                 const LanguageText& languageText, platform::ReportLauncher* launcher) {
+    platform::ReportLauncher desktop;
+    return PrintReport(request, dialogs, languageText, launcher ? *launcher : desktop);
+}
+
+std::optional<std::filesystem::path> OpenReportDataFile(ReportDataFile& file, UserDialogs& dialogs,
+                                                        const LanguageText& languageText) {
+    std::error_code noFolder;
+    std::filesystem::path workFolder = std::filesystem::current_path(noFolder);
+    if (noFolder || !file.Open(workFolder / kReportDataFile)) {
+        dialogs.ShowError(languageText(kCannotCreateDataText) + "|" + kReportDataFile);
+        return std::nullopt;
+    }
+    return workFolder;
+}
+
+PrintReportRequest ReportRequestFor(const AppState& state, const std::filesystem::path& workFolder,
+                                    std::string templateName) {
+    PrintReportRequest request;
+    request.workFolder = workFolder;
+    request.programFolder = state.files.folder;
+    request.templateName = std::move(templateName);
+    request.translationCharset = state.db.Theme().nativeCharset;
+    request.foreignCharset = state.db.Theme().wordCharset;
+    request.now = state.clock.Now();
+    return request;
 }
 
 }  // namespace tamarel

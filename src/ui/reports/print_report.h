@@ -4,12 +4,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "model/reports/report_data.h"
 #include "model/shell/clock.h"
 #include "model/shell/user_dialogs.h"
 
 namespace tamarel {
+
+struct AppState;
 
 namespace platform {
 class ReportLauncher;
@@ -19,13 +23,13 @@ class ReportLauncher;
 inline constexpr char kReportDataFile[] = "TLdat.tmp";
 
 struct PrintReportRequest {
-    std::filesystem::path workFolder;     // the current directory: the data file and "TLrep.rtf"
-    std::filesystem::path programFolder;  // where template and font names are looked up
+    std::filesystem::path workFolder;        // the current directory: the data file and "TLrep.rtf"
+    std::filesystem::path programFolder;     // where template and font names are looked up
     std::string dataFile = kReportDataFile;  // relative names are in workFolder
-    std::string templateName;             // cp1251, as the command names it ("tlpic.rtf")
-    std::string viewerCommand;            // cp1251; empty: print or open
-    bool print = false;                   // print at once (when there is no viewer command)
-    int translationCharset = 204;         // the current theme's character sets
+    std::string templateName;                // cp1251, as the command names it ("tlpic.rtf")
+    std::string viewerCommand;               // cp1251; empty: print or open
+    bool print = false;                      // print at once (when there is no viewer command)
+    int translationCharset = 204;            // the current theme's character sets
     int foreignCharset = 238;
     LocalDateTime now;  // for the DATE and TIME markers
 };
@@ -40,5 +44,19 @@ inline constexpr char kReportFileName[] = "TLrep.rtf";
 // or what printing lacks. True only when the report was made and handed on.
 bool PrintReport(const PrintReportRequest& request, UserDialogs& dialogs,
                  const LanguageText& languageText, platform::ReportLauncher& launcher);
+// The same through `launcher`, or the desktop's when it is null.
+bool PrintReport(const PrintReportRequest& request, UserDialogs& dialogs,
+                 const LanguageText& languageText, platform::ReportLauncher* launcher);
+
+// Creates or empties the data file "TLdat.tmp" in the current folder and returns that folder.
+// When it cannot be created, language text 188, "|" and the file's name are shown and nothing
+// is returned.
+std::optional<std::filesystem::path> OpenReportDataFile(ReportDataFile& file, UserDialogs& dialogs,
+                                                        const LanguageText& languageText);
+
+// A request for `templateName` over the data file in `workFolder`, with the program folder,
+// the current theme's character sets and the time of `state`.
+PrintReportRequest ReportRequestFor(const AppState& state, const std::filesystem::path& workFolder,
+                                    std::string templateName);
 
 }  // namespace tamarel

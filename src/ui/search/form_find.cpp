@@ -58,7 +58,6 @@ constexpr int kWordOnlyText = 181;
 constexpr int kReportTitleText = 184;
 constexpr int kFilterTitle = 185;
 constexpr int kThemeTitle = 186;
-constexpr int kCannotCreateDataText = 188;
 constexpr std::size_t kTitleLength = 20;
 constexpr char kSearchTemplate[] = "TLpic.rtf";
 constexpr char kMessageSound = '2';
@@ -358,11 +357,11 @@ void TFormFind::EditHit(int row, int column) {
 void TFormFind::Print() {
     if (!resultsValid_ || resultsSwap_ != state_.settings.columnSwap) RunSearch();
     const bool swap = state_.settings.columnSwap;
-    std::error_code noFolder;
-    const std::filesystem::path workFolder = std::filesystem::current_path(noFolder);
+    const LanguageText text = [this](int key) { return Text(key); };
     ReportDataFile file;
-    if (noFolder || !file.Open(workFolder / kReportDataFile)) {
-        dialogs_.ShowError(Text(kCannotCreateDataText) + "|" + kReportDataFile);
+    const std::optional<std::filesystem::path> workFolder =
+        OpenReportDataFile(file, dialogs_, text);
+    if (!workFolder) {
         EditFind->setFocus();
         return;
     }
@@ -386,18 +385,7 @@ void TFormFind::Print() {
         if (WriteWordRecord(file, hit.cell0, hit.cell1, prefix, number, settings) != 0) break;
     file.Close();
 
-    PrintReportRequest request;
-    request.workFolder = workFolder;
-    request.programFolder = state_.files.folder;
-    request.dataFile = kReportDataFile;
-    request.templateName = kSearchTemplate;
-    request.translationCharset = state_.db.Theme().nativeCharset;
-    request.foreignCharset = state_.db.Theme().wordCharset;
-    request.now = state_.clock.Now();
-    platform::ReportLauncher defaultLauncher;
-    PrintReport(
-        request, dialogs_, [this](int key) { return Text(key); },
-        launcher ? *launcher : defaultLauncher);
+    PrintReport(ReportRequestFor(state_, *workFolder, kSearchTemplate), dialogs_, text, launcher);
     EditFind->setFocus();
 }
 

@@ -34,7 +34,6 @@ constexpr int kExportedTotal = 756;
 constexpr int kFileExistsCaption = 481;
 constexpr int kFileExistsQuestion = 482;
 constexpr int kPrintCaption = 585;
-constexpr int kCannotCreateDataText = 188;
 constexpr int kColumn0Title = 182;
 constexpr int kColumn1Title = 183;
 constexpr int kThemeTitle = 186;
@@ -172,13 +171,11 @@ void TFormTL::nmPrintClick() {
     state_.settings.printOption = choice->freeze ? kPrintAtOnce : kPrintToViewer;
     state_.printViewer = ToBytes(choice->fileName).value_or(choice->fileName.toStdString());
 
-    std::error_code noFolder;
-    const std::filesystem::path workFolder = std::filesystem::current_path(noFolder);
+    const LanguageText text = [this](int key) { return Text(key); };
     ReportDataFile file;
-    if (noFolder || !file.Open(workFolder / kReportDataFile)) {
-        dialogs_.ShowError(Text(kCannotCreateDataText) + "|" + kReportDataFile);
-        return;
-    }
+    const std::optional<std::filesystem::path> workFolder =
+        OpenReportDataFile(file, dialogs_, text);
+    if (!workFolder) return;
     ThemeReportRequest report;
     report.scope = ScopeOfChoice(*choice, selection, report.options);
     report.columnSwap = state_.settings.columnSwap;
@@ -190,20 +187,10 @@ void TFormTL::nmPrintClick() {
     WriteThemeReportData(file, state_.db, report);
     file.Close();
 
-    PrintReportRequest request;
-    request.workFolder = workFolder;
-    request.programFolder = state_.files.folder;
-    request.dataFile = kReportDataFile;
-    request.templateName = kThemeTemplate;
+    PrintReportRequest request = ReportRequestFor(state_, *workFolder, kThemeTemplate);
     request.viewerCommand = state_.printViewer;
     request.print = choice->freeze;
-    request.translationCharset = state_.db.Theme().nativeCharset;
-    request.foreignCharset = state_.db.Theme().wordCharset;
-    request.now = state_.clock.Now();
-    platform::ReportLauncher desktop;
-    PrintReport(
-        request, dialogs_, [this](int key) { return Text(key); },
-        reportLauncher ? *reportLauncher : desktop);
+    PrintReport(request, dialogs_, text, reportLauncher);
 }
 
 void TFormTL::ActionImportExecute() {

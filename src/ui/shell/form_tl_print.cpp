@@ -18,7 +18,6 @@ namespace tamarel {
 namespace {
 
 constexpr int kEmptyListText = 619;
-constexpr int kCannotCreateDataText = 188;
 constexpr int kColumn0Title = 182;
 constexpr int kColumn1Title = 183;
 constexpr int kFilterTitle = 185;
@@ -39,13 +38,11 @@ void TFormTL::mn_PodkPrintClick() {
     }
     if (FormSufler && FormSufler->isVisible()) FormSufler->hide();
 
-    std::error_code noFolder;
-    const std::filesystem::path workFolder = std::filesystem::current_path(noFolder);
+    const LanguageText text = [this](int key) { return Text(key); };
     ReportDataFile file;
-    if (noFolder || !file.Open(workFolder / kReportDataFile)) {
-        dialogs_.ShowError(Text(kCannotCreateDataText) + "|" + kReportDataFile);
-        return;
-    }
+    const std::optional<std::filesystem::path> workFolder =
+        OpenReportDataFile(file, dialogs_, text);
+    if (!workFolder) return;
     PodkidReportRequest report;
     report.columnSwap = state_.settings.columnSwap;
     report.foreignCharset = state_.settings.wordCharset;
@@ -55,18 +52,8 @@ void TFormTL::mn_PodkPrintClick() {
     WritePodkidReportData(file, list.Entries(), report);
     file.Close();
 
-    PrintReportRequest request;
-    request.workFolder = workFolder;
-    request.programFolder = state_.files.folder;
-    request.dataFile = kReportDataFile;
-    request.templateName = kPodkidTemplate;
-    request.translationCharset = state_.db.Theme().nativeCharset;
-    request.foreignCharset = state_.db.Theme().wordCharset;
-    request.now = state_.clock.Now();
-    platform::ReportLauncher desktop;
-    const bool printed = PrintReport(
-        request, dialogs_, [this](int key) { return Text(key); },
-        reportLauncher ? *reportLauncher : desktop);
+    const bool printed = PrintReport(ReportRequestFor(state_, *workFolder, kPodkidTemplate),
+                                     dialogs_, text, reportLauncher);
     // A failed report keeps the words for the next try. The list file follows when the program
     // writes it at its end.
     if (printed) list.Clear();
