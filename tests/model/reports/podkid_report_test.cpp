@@ -8,23 +8,12 @@
 
 #include "model/language/codepage.h"
 #include "support/model/db_builder.h"
+#include "support/model/report_buffer.h"
 
 namespace tamarel {
 namespace {
 
 using testing::Cp1251;
-
-class DataBuffer : public ReportDataOut {
-  public:
-    bool Write(std::string_view bytes) override {
-        if (writesLeft == 0) return false;
-        --writesLeft;
-        text.append(bytes);
-        return true;
-    }
-    std::string text;
-    int writesLeft = 1000;
-};
 
 // The data lines, in UTF-8.
 std::vector<std::string> Lines(const std::string& text) {
@@ -76,7 +65,7 @@ TEST(PodkidReportTest, EachListEntryIsOneWordRecord) {
         PodkidReportRequest request;
         request.columnSwap = c.columnSwap;
         request.titles = {"Native", "Foreign", "", "Theme"};
-        DataBuffer out;
+        testing::ReportBuffer out;
         const PodkidReportResult result = WritePodkidReportData(out, entries, request);
         EXPECT_TRUE(result.ok);
         EXPECT_EQ(Lines(out.text), c.expected);
@@ -85,7 +74,7 @@ TEST(PodkidReportTest, EachListEntryIsOneWordRecord) {
 
 TEST(PodkidReportTest, AFailedWriteStopsTheRecords) {
     const std::deque<std::string> entries = {"one##1", "two##2", "three##3"};
-    DataBuffer out;
+    testing::ReportBuffer out;
     out.writesLeft = 5;  // four titles, one record
     const PodkidReportResult result = WritePodkidReportData(out, entries, {});
     EXPECT_FALSE(result.ok);

@@ -9,23 +9,12 @@
 #include "model/language/codepage.h"
 #include "model/shell/clock.h"
 #include "support/model/db_builder.h"
+#include "support/model/report_buffer.h"
 
 namespace tamarel {
 namespace {
 
 using testing::Db;
-
-class DataBuffer : public ReportDataOut {
-  public:
-    bool Write(std::string_view bytes) override {
-        if (writesLeft == 0) return false;
-        --writesLeft;
-        text.append(bytes);
-        return true;
-    }
-    std::string text;
-    int writesLeft = 1000;
-};
 
 // A word record of a foreign word in the theme's own character set, as the report reads it.
 std::string Record(int number, std::string_view native, std::string_view foreign) {
@@ -105,7 +94,7 @@ TEST_F(ThemeReportTest, TheScopeChoosesThePrintedPairs) {
         request.foreignCharset = 204;
         request.options.rows = c.rows;
         request.options.since = c.since;
-        DataBuffer out;
+        testing::ReportBuffer out;
         const ThemeReportResult result = WriteThemeReportData(out, db, request);
         EXPECT_TRUE(result.ok);
         EXPECT_EQ(BodyLines(out.text), c.expected);
@@ -115,7 +104,7 @@ TEST_F(ThemeReportTest, TheScopeChoosesThePrintedPairs) {
 TEST_F(ThemeReportTest, AFailedWriteStopsTheRecords) {
     ThemeReportRequest request;
     request.scope = ExportScope::CurrentTheme;
-    DataBuffer out;
+    testing::ReportBuffer out;
     out.writesLeft = 6;  // four titles, the theme line, one record
     const ThemeReportResult result = WriteThemeReportData(out, db, request);
     EXPECT_FALSE(result.ok);
