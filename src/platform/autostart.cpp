@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kEntryName = "tamarel.desktop";
 
 std::filesystem::path ConfigFolder() {
-    // The base directory specification: a relative XDG_CONFIG_HOME is ignored.
+    // By the XDG base directory rules a relative XDG_CONFIG_HOME is ignored.
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
         return config;
     const char* home = std::getenv("HOME");

@@ -10,6 +10,12 @@
 
 namespace tamarel::testing {
 
+// The whole content of a file; "" when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 class TempFolder {
 public:
     TempFolder() {
@@ -35,10 +41,7 @@ public:
         std::ofstream(path_ / name, std::ios::binary) << bytes;
         return path_ / name;
     }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Read(const std::string& name) const { return ReadFile(path_ / name); }
 
 private:
     std::filesystem::path path_;

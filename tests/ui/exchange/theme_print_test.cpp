@@ -26,13 +26,9 @@ namespace tamarel {
 namespace {
 
 using testing::Db;
+using testing::ReadFile;
 using testing::RecordingLauncher;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class ThemePrintTest : public testing::FormTLFixture {
   protected:

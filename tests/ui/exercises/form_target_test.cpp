@@ -18,6 +18,7 @@
 #include "platform/report_launcher.h"
 #include "support/model/db_builder.h"
 #include "support/ui/form_tl_fixture.h"
+#include "support/ui/recording_launcher.h"
 #include "ui/shell/form_tl.h"
 #include "ui/shell/text_edge.h"
 
@@ -26,22 +27,7 @@ namespace {
 
 using testing::Cp1251;
 using testing::Db;
-
-// Takes the report instead of the desktop.
-class RecordingLauncher : public platform::ReportLauncher {
-  public:
-    platform::LaunchOutcome Open(const std::filesystem::path& report) override {
-        opened.push_back(report);
-        return {};
-    }
-    bool InstallFontForViewers(const std::filesystem::path&) override { return true; }
-    std::vector<std::filesystem::path> opened;
-};
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing::ReadFile;
 
 const std::string kSixRows = Db().theme("Animals")
                                  .card("cat", {"кошка", "cat", "собака", "dog", "корова", "cow"})
@@ -51,7 +37,7 @@ const std::string kSixRows = Db().theme("Animals")
 class FormTargetTest : public testing::FormTLFixture {
   protected:
     std::unique_ptr<TFormTL> form;
-    RecordingLauncher launcher;
+    testing::RecordingLauncher launcher;
     // Each showing of the test window in turn: the set-up, then the asking.
     std::vector<std::function<void(TFormTarget&)>> steps;
 

@@ -31,6 +31,7 @@ namespace {
 
 using testing::Cp1251;
 using testing::Db;
+using testing::ReadFile;
 using testing::RecordingLauncher;
 
 class FormFindTest : public testing::FormTLFixture {
@@ -232,11 +233,6 @@ TEST_F(FormFindTest, RowHeightFollowsTheSpinEdit) {
         EXPECT_EQ(height, 20 + 6 * step);
         EXPECT_EQ(state.settings.searchRowHeightStep, step);
     }
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST_F(FormFindTest, PrintingWritesTheHitsIntoTheSearchReport) {

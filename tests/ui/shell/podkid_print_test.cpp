@@ -19,13 +19,9 @@ namespace {
 
 using testing::Cp1251;
 using testing::Db;
+using testing::ReadFile;
 using testing::RecordingLauncher;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class PodkidPrintTest : public testing::FormTLFixture {
   protected:
