@@ -43,12 +43,7 @@ class FormTLImportTest : public testing::FormTLFixture {
 
     void SetUp() override {
         CopyLanguageFiles();
-        Settings saved;
-        saved.greetingDuration = 0;
-        saved.databasePath = "DBEngl.tl";
-        saved.interfaceLanguage = 1;
-        saved.askBeforeQuit = false;
-        SaveSettingsFiles(state.files.settings, state.files.companion, saved, {}, 12, false);
+        SaveQuietSettings();
         folder.Write("DBEngl.tl", kMine);
         folder.Write("in.tls", kExchange);
     }

@@ -38,12 +38,7 @@ class ThemePrintTest : public testing::FormTLFixture {
     void SetUp() override {
         CopyLanguageFiles();
         fs::copy_file(fs::path(TAMAREL_SOURCE_DATA_DIR) / "tlpic.rtf", folder / "tlpic.rtf");
-        Settings saved;
-        saved.greetingDuration = 0;
-        saved.databasePath = "DBEngl.tl";
-        saved.interfaceLanguage = 1;
-        saved.askBeforeQuit = false;
-        SaveSettingsFiles(state.files.settings, state.files.companion, saved, {}, 12, false);
+        SaveQuietSettings();
         folder.Write("DBEngl.tl", Db().theme("Animals")
                                       .card("cat", {"кошка", "cat#a pet", "собака", "dog"})
                                       .card("horse", {"лошадь", "horse"})

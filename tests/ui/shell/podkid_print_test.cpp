@@ -32,13 +32,7 @@ class PodkidPrintTest : public testing::FormTLFixture {
     void Begin(const std::vector<std::string>& entries) {
         CopyLanguageFiles();
         fs::copy_file(fs::path(TAMAREL_SOURCE_DATA_DIR) / "TLpic4.rtf", folder / "TLpic4.rtf");
-        Settings saved;
-        saved.greetingDuration = 0;
-        saved.databasePath = "DBEngl.tl";
-        saved.interfaceLanguage = 1;
-        saved.askBeforeQuit = false;
-        saved.prompterListPrint = 10;
-        SaveSettingsFiles(state.files.settings, state.files.companion, saved, {}, 12, false);
+        SaveQuietSettings([](Settings& s) { s.prompterListPrint = 10; });
         folder.Write("DBEngl.tl", Db().theme("Home").card("house", {"дом", "house"}).fileBytes());
         std::string list;
         for (const std::string& entry : entries) list += Cp1251(entry) + "\r\n";
