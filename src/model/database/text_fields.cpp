@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 
 #include "model/language/key_tables.h"
 
@@ -55,9 +56,15 @@ BracketSplit TakeBrackets(std::string_view text) {
 }
 
 std::size_t FindLineBreak(std::string_view text, std::size_t from) {
-    for (std::size_t i = from; i < text.size(); ++i)
-        if (text[i] == '\r' || text[i] == '\n') return i;
-    return std::string_view::npos;
+    if (from >= text.size()) return std::string_view::npos;
+    // memchr scans many bytes at a time: find the LF, then a CR only in the stretch before it.
+    const char* begin = text.data() + from;
+    const std::size_t rest = text.size() - from;
+    const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', rest));
+    const std::size_t stretch = lf ? static_cast<std::size_t>(lf - begin) : rest;
+    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', stretch));
+    const char* found = cr ? cr : lf;
+    return found ? static_cast<std::size_t>(found - text.data()) : std::string_view::npos;
 }
 
 std::string WithoutLineBreaks(std::string_view text) {

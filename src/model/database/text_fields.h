@@ -28,7 +28,7 @@ BracketSplit TakeBrackets(std::string_view text);
 // whatever an editor or the clipboard handed over.
 std::string WithoutLineBreaks(std::string_view text);
 // The position of the first CR or LF at or after `from`, or npos. (find_first_of("\r\n") looks
-// each byte up in the set, which is several times slower on long texts.)
+// each byte up in the set, which is many times slower on long texts.)
 std::size_t FindLineBreak(std::string_view text, std::size_t from = 0);
 
 // The leading decimal integer of a text (blanks, an optional sign, then digits), saturated to

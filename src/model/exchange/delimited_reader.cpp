@@ -99,25 +99,28 @@ int CharsetHolding(const std::vector<std::string_view>& utf8Texts) {
     return charset;
 }
 
-ExchangeTheme NewImportedTheme(std::string_view name, int wordCharset, int nativeCharset) {
+ExchangeTheme NewImportedTheme(ExchangeTexts& texts, std::string_view name, int wordCharset,
+                               int nativeCharset) {
     ExchangeTheme theme;
     ThemeSettings settings;
     settings.wordCharset = wordCharset;
     settings.nativeCharset = nativeCharset;
     settings.specialLetterFont = std::string(kNewThemeFont);
     theme.line = 1;
-    theme.header = {std::string(name),
-                    "",
-                    std::to_string(settings.runOrder),
-                    std::string(kNewThemeFont),
-                    std::to_string(settings.wordFontSize),
-                    std::to_string(wordCharset),
-                    std::to_string(settings.gridRows),
-                    std::to_string(settings.interval),
-                    std::to_string(settings.increment),
-                    std::to_string(settings.repetitionsToLearn),
-                    PackThemeOptions(settings).value,
-                    std::to_string(settings.removeWithoutAsking)};
+    const std::string values[] = {std::string(name),
+                                  "",
+                                  std::to_string(settings.runOrder),
+                                  std::string(kNewThemeFont),
+                                  std::to_string(settings.wordFontSize),
+                                  std::to_string(wordCharset),
+                                  std::to_string(settings.gridRows),
+                                  std::to_string(settings.interval),
+                                  std::to_string(settings.increment),
+                                  std::to_string(settings.repetitionsToLearn),
+                                  PackThemeOptions(settings).value,
+                                  std::to_string(settings.removeWithoutAsking)};
+    static_assert(std::size(values) == std::tuple_size_v<decltype(theme.header)>);
+    for (std::size_t i = 0; i < theme.header.size(); ++i) theme.header[i] = texts.Keep(values[i]);
     return theme;
 }
 
@@ -153,7 +156,7 @@ ExchangeFile ParseDelimitedText(std::string_view utf8, std::string_view themeNam
     const CodePage wordPage = CodePageOfCharset(charset);
     const CodePage translationPage = CodePageOfCharset(kTranslationCharset);
 
-    ExchangeTheme theme = NewImportedTheme(themeName, charset, kTranslationCharset);
+    ExchangeTheme theme = NewImportedTheme(file.texts, themeName, charset, kTranslationCharset);
     for (const Entry& entry : entries) {
         EncodedText word = FromUtf8(wordPage, entry.word);
         EncodedText translation = FromUtf8(translationPage, entry.translation);
@@ -165,8 +168,8 @@ ExchangeFile ParseDelimitedText(std::string_view utf8, std::string_view themeNam
         }
         ExchangeCard card;
         card.line = entry.line;
-        card.headword = word.bytes;
-        card.content = {translation.bytes, word.bytes};
+        card.headword = file.texts.Keep(word.bytes);
+        card.content = file.texts.KeepLines({{file.texts.Keep(translation.bytes), card.headword}});
         theme.cards.push_back(std::move(card));
     }
     if (!theme.cards.empty()) file.themes.push_back(std::move(theme));

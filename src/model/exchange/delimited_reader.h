@@ -32,7 +32,8 @@ ExchangeFile ParseImportFile(std::string_view bytes, std::string_view fileStem,
 int CharsetHolding(const std::vector<std::string_view>& utf8Texts);
 
 // A new theme's header for imported words: default settings, the word side in `wordCharset`,
-// the translation side in `nativeCharset`; `name` in cp1251.
-ExchangeTheme NewImportedTheme(std::string_view name, int wordCharset, int nativeCharset);
+// the translation side in `nativeCharset`; `name` in cp1251. Its texts are kept in `texts`.
+ExchangeTheme NewImportedTheme(ExchangeTexts& texts, std::string_view name, int wordCharset,
+                               int nativeCharset);
 
 }  // namespace tamarel

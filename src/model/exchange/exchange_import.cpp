@@ -29,15 +29,9 @@ std::string Tagged(std::string_view tag, std::string_view value) {
     return line;
 }
 
-// Looks names up by string_view without making a string of each.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const {
-        return std::hash<std::string_view>{}(name);
-    }
-};
-template <typename Value>
-using NameMap = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+// Names and headwords as matched, viewing the database's lines or the file's texts: neither
+// changes while a merge runs, so no key needs a string of its own.
+using NameMap = std::unordered_map<std::string_view, std::size_t>;
 
 // A card of an opened theme: its lines, or a card added from the file and not changed since,
 // which is written straight from the file's card when the lines are rebuilt (most cards of a
@@ -46,21 +40,17 @@ struct CardEntry {
     std::vector<std::string> lines;  // headword first; empty while `added` stands for them
     const ExchangeCard* added = nullptr;
     std::string date;  // the added card's "Д:" value
-
-    std::string_view Headword() const {
-        return added ? std::string_view(added->headword)
-                     : std::string_view(lines[0]).substr(tags::kHeadword.size());
-    }
 };
 
 // A theme of the result taken apart, once the import touches it.
 struct OpenTheme {
     std::vector<std::string> header;  // its lines before the first card
     std::vector<CardEntry> cards;
-    NameMap<std::size_t> byHeadword;  // first card of each key
+    NameMap byHeadword;  // first card of each key
 
-    void Index(std::size_t card) {
-        byHeadword.try_emplace(std::string(MatchKey(cards[card].Headword())), card);
+    // `headword` views the database's lines or the file's texts, never the card's own lines.
+    void Index(std::size_t card, std::string_view headword) {
+        byHeadword.try_emplace(MatchKey(headword), card);
     }
     long Find(std::string_view key) const {
         auto it = byHeadword.find(key);
@@ -84,8 +74,7 @@ class Merger {
             if (!lines.StartsWith(i, tags::kName)) continue;
             if (!slots_.empty()) slots_.back().end = i;
             slots_.push_back({i, count, nullptr});
-            byName_.try_emplace(std::string(MatchKey(lines[i].substr(tags::kName.size()))),
-                                slots_.size() - 1);
+            byName_.try_emplace(MatchKey(lines[i].substr(tags::kName.size())), slots_.size() - 1);
         }
         preambleEnd_ = slots_.empty() ? count : slots_.front().begin;
     }
@@ -146,7 +135,7 @@ class Merger {
         for (long i = slot.begin; i < slot.end; ++i) {
             if (lines.StartsWith(i, tags::kHeadword)) {
                 theme.cards.emplace_back().lines.emplace_back(lines[i]);
-                theme.Index(theme.cards.size() - 1);
+                theme.Index(theme.cards.size() - 1, lines[i].substr(tags::kHeadword.size()));
             } else if (theme.cards.empty()) {
                 theme.header.emplace_back(lines[i]);
             } else {
@@ -158,12 +147,14 @@ class Merger {
 
     OpenTheme* AddTheme(const ExchangeTheme& theme) {
         auto open = std::make_unique<OpenTheme>();
+        open->cards.reserve(theme.cards.size());
+        open->byHeadword.reserve(theme.cards.size());
         for (std::size_t i = 0; i < tags::kThemeHeader.size(); ++i) {
             // The stamp belongs to the file it came in; the database keeps it empty.
             open->header.push_back(Tagged(tags::kThemeHeader[i], i == 1 ? "" : theme.header[i]));
         }
         slots_.push_back({-1, -1, std::move(open)});
-        byName_.try_emplace(std::string(theme.MatchName()), slots_.size() - 1);
+        byName_.try_emplace(theme.MatchName(), slots_.size() - 1);
         return slots_.back().open.get();
     }
 
@@ -180,10 +171,10 @@ class Merger {
     }
 
     std::string CardDate(const ExchangeTheme& theme, const ExchangeCard& card) const {
-        if (!theme.HasExportDate() || card.date.empty()) return card.date;
+        if (!theme.HasExportDate() || card.date.empty()) return std::string(card.date);
         auto exported = ParseStoredDate(theme.header[1]);
         auto date = ParseStoredDate(card.date);
-        if (!exported || !date) return card.date;
+        if (!exported || !date) return std::string(card.date);
         const long shift = DaysFromCivil(options_.today) - DaysFromCivil(*exported);
         return TodayText(CivilFromDays(DaysFromCivil(*date) + shift));
     }
@@ -269,12 +260,11 @@ class Merger {
 
     void MergeCard(OpenTheme& target, const ExchangeTheme& theme, const ExchangeCard& card,
                    ImportedTheme& result) {
-        std::string headword = card.headword;
+        std::string_view headword = card.headword;
         long index = -1;
         const bool rename = headword.starts_with(kRenamePrefix);
         if (rename) {
-            const std::string_view names =
-                std::string_view(card.headword).substr(kRenamePrefix.size());
+            const std::string_view names = card.headword.substr(kRenamePrefix.size());
             headword = TailOf(names);
             index = target.Find(MatchKey(names));
             if (index < 0) index = target.Find(MatchKey(headword));
@@ -290,7 +280,7 @@ class Merger {
                 entry.added = &card;
                 entry.date = std::move(date);
             }
-            target.Index(target.cards.size() - 1);
+            target.Index(target.cards.size() - 1, headword);
             ++result.cardsAdded;
             return;
         }
@@ -298,9 +288,10 @@ class Merger {
         std::vector<std::string>& lines = target.cards[index].lines;
         bool updated = false;
         if (rename) {
-            target.byHeadword.erase(std::string(MatchKey(lines[0].substr(tags::kHeadword.size()))));
+            const std::string_view old = std::string_view(lines[0]).substr(tags::kHeadword.size());
+            target.byHeadword.erase(MatchKey(old));
             lines[0] = Tagged(tags::kHeadword, headword);
-            target.Index(index);
+            target.Index(index, headword);
             updated = true;
         } else if (options_.takeOver) {
             SetProgress(lines, date, card.repetitions, card.errors);
@@ -319,7 +310,7 @@ class Merger {
     const ImportOptions& options_;
     std::string buffer_;  // a line being built for the rebuilt lines
     std::vector<ThemeSlot> slots_;
-    NameMap<std::size_t> byName_;
+    NameMap byName_;
     long preambleEnd_ = 0;
     bool changed_ = false;
 };

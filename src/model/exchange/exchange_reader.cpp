@@ -1,6 +1,7 @@
 #include "model/exchange/exchange_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "model/database/tags.h"
@@ -51,7 +52,7 @@ bool StartsRecord(std::string_view line) {
 
 // Reads the line expected to carry `tag` into `value`; false (with the problem noted) when the
 // current line is neither that tag nor "///".
-bool ReadTagged(LineReader& in, std::string_view tag, std::string& value,
+bool ReadTagged(LineReader& in, std::string_view tag, std::string_view& value,
                 std::vector<ExchangeProblem>& problems) {
     if (in.AtEnd()) {
         problems.push_back({in.Number() + 1, "", std::string(tag)});
@@ -59,9 +60,9 @@ bool ReadTagged(LineReader& in, std::string_view tag, std::string& value,
     }
     std::string_view line = in.Line();
     if (StartsWith(line, tag)) {
-        value.assign(line.substr(tag.size()));
+        value = line.substr(tag.size());
     } else if (StartsWith(line, kEmptyTaggedLine)) {
-        value.clear();
+        value = {};
     } else {
         problems.push_back({in.Number(), std::string(line), std::string(tag)});
         return false;
@@ -74,9 +75,11 @@ int NumberOf(std::string_view value) {
     return std::max(0, LeadingInteger(value).value_or(0));
 }
 
-bool ReadCard(LineReader& in, ExchangeCard& card, std::vector<ExchangeProblem>& problems) {
+bool ReadCard(LineReader& in, ExchangeCard& card, ExchangeFile& file,
+              std::vector<std::string_view>& content) {
+    std::vector<ExchangeProblem>& problems = file.problems;
     card.line = in.Number();
-    std::string passed, errors;
+    std::string_view passed, errors;
     if (!ReadTagged(in, tags::kHeadword, card.headword, problems) ||
         !ReadTagged(in, tags::kDate, card.date, problems) ||
         !ReadTagged(in, tags::kPassed, passed, problems) ||
@@ -84,27 +87,56 @@ bool ReadCard(LineReader& in, ExchangeCard& card, std::vector<ExchangeProblem>& 
         return false;
     card.repetitions = NumberOf(passed);
     card.errors = NumberOf(errors);
+    content.clear();
     for (; !in.AtEnd() && !StartsRecord(in.Line()); in.Advance()) {
-        if (card.content.size() < 2 * kExchangeContentPairLimit)
-            card.content.emplace_back(in.Line());
+        if (content.size() < 2 * kExchangeContentPairLimit) content.push_back(in.Line());
     }
+    card.content = file.texts.KeepLines(content);
     return true;
 }
 
-bool ReadTheme(LineReader& in, ExchangeTheme& theme, std::vector<ExchangeProblem>& problems) {
+// `content` is room for a card's content lines, reused from card to card.
+bool ReadTheme(LineReader& in, ExchangeTheme& theme, ExchangeFile& file,
+               std::vector<std::string_view>& content) {
     theme.line = in.Number();
     for (std::size_t i = 0; i < tags::kThemeHeader.size(); ++i) {
-        if (!ReadTagged(in, tags::kThemeHeader[i], theme.header[i], problems)) return false;
+        if (!ReadTagged(in, tags::kThemeHeader[i], theme.header[i], file.problems)) return false;
     }
     while (!in.AtEnd() && !StartsWith(in.Line(), tags::kName)) {
-        ExchangeCard card;
-        if (!ReadCard(in, card, problems)) return false;
-        theme.cards.push_back(std::move(card));
+        if (!ReadCard(in, theme.cards.emplace_back(), file, content)) return false;
     }
     return true;
 }
 
 }  // namespace
+
+template <typename T>
+T* ExchangeTexts::Blocks<T>::Take(std::size_t count) {
+    constexpr std::size_t kBlockBytes = 64 * 1024;
+    if (capacity - used < count) {
+        capacity = std::max(kBlockBytes / sizeof(T), count);
+        blocks.push_back(std::make_unique_for_overwrite<T[]>(capacity));
+        used = 0;
+    }
+    T* taken = blocks.back().get() + used;
+    used += count;
+    return taken;
+}
+
+std::string_view ExchangeTexts::Keep(std::string_view text) {
+    if (text.empty()) return {};
+    char* kept = bytes_.Take(text.size());
+    std::memcpy(kept, text.data(), text.size());
+    return {kept, text.size()};
+}
+
+std::span<const std::string_view> ExchangeTexts::KeepLines(
+    std::span<const std::string_view> lines) {
+    if (lines.empty()) return {};
+    std::string_view* kept = lines_.Take(lines.size());
+    std::copy(lines.begin(), lines.end(), kept);
+    return {kept, lines.size()};
+}
 
 std::string_view ExchangeTheme::MatchName() const {
     return TrimBlanksRight(HeadOf(header[0]));
@@ -118,12 +150,13 @@ ExchangeFile ParseExchange(std::string_view bytes) {
         file.problems.push_back({line, "a binary file, not an exchange file", ""});
         return file;
     }
-    LineReader in(bytes);
+    LineReader in(file.texts.Keep(bytes));
+    std::vector<std::string_view> content;
     while (!in.AtEnd() && in.Line().empty()) in.Advance();
     while (!in.AtEnd()) {
         ExchangeTheme theme;
         const long start = in.Number();
-        if (ReadTheme(in, theme, file.problems)) {
+        if (ReadTheme(in, theme, file, content)) {
             file.themes.push_back(std::move(theme));
             continue;
         }

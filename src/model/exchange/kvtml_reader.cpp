@@ -192,6 +192,7 @@ ExchangeFile ParseKvtml(const XmlDocument& document, std::string_view fileStem) 
 
     for (const Lesson& lesson : lessons) {
         ExchangeTheme theme = NewImportedTheme(
+            file.texts,
             FromUtf8(CodePage::Cp1251, lesson.name.empty() ? fileStem : lesson.name, '_').bytes,
             wordCharset, translationCharset);
         for (const std::string& id : lesson.entryIds) {
@@ -213,12 +214,13 @@ ExchangeFile ParseKvtml(const XmlDocument& document, std::string_view fileStem) 
             }
             ExchangeCard card;
             card.line = entry.line;
-            card.headword = word.bytes;
-            card.content = {translation.bytes, word.bytes};
+            card.headword = file.texts.Keep(word.bytes);
+            card.content =
+                file.texts.KeepLines({{file.texts.Keep(translation.bytes), card.headword}});
             if (entry.practice) {
                 card.repetitions = entry.practice->grade;
                 card.errors = entry.practice->grade == 0 && entry.practice->count > 0 ? 1 : 0;
-                card.date = entry.practice->date;
+                card.date = file.texts.Keep(entry.practice->date);
             }
             theme.cards.push_back(std::move(card));
         }

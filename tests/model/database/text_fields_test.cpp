@@ -24,6 +24,22 @@ TEST(TextFields, HeadAndTail) {
     }
 }
 
+TEST(TextFields, FindLineBreakFindsTheFirstCrOrLfFromAPosition) {
+    constexpr auto npos = std::string_view::npos;
+    struct Case {
+        std::string_view text;
+        std::size_t from, found;
+    } cases[] = {
+        {"ab\r\ncd", 0, 2},  {"ab\ncd\r", 0, 2}, {"ab\ncd\r", 3, 5}, {"abcd", 0, npos},
+        {"a\rb\nc", 0, 1},   // a lone CR before the LF
+        {"a\nb", 2, npos}, {"", 0, npos}, {"ab\n", 7, npos},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text.size() << " bytes from " << c.from);
+        EXPECT_EQ(FindLineBreak(c.text, c.from), c.found);
+    }
+}
+
 TEST(TextFields, TakeBrackets) {
     struct Case {
         std::string_view text, remaining, groups;

@@ -4,6 +4,7 @@
 
 #include "model/language/codepage.h"
 #include "support/model/db_builder.h"
+#include "support/model/exchange_content.h"
 
 namespace tamarel {
 namespace {
@@ -55,7 +56,7 @@ TEST(DelimitedReaderTest, EntriesBecomeCardsOfOneTheme) {
         for (std::size_t i = 0; i < c.cards.size(); ++i) {
             const std::string word = In(c.wordPage, c.cards[i].first);
             EXPECT_EQ(theme.cards[i].headword, word);
-            EXPECT_EQ(theme.cards[i].content,
+            EXPECT_EQ(testing::ContentOf(theme.cards[i]),
                       (std::vector<std::string>{Cp1251(c.cards[i].second), word}));
         }
     }

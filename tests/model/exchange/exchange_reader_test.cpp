@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/model/db_builder.h"
+#include "support/model/exchange_content.h"
 
 namespace tamarel {
 namespace {
@@ -52,7 +53,8 @@ TEST(ExchangeReaderTest, ReadsThemesCardsAndEmptyTaggedLines) {
         EXPECT_EQ(verbs.cards[0].line, 13);
         EXPECT_EQ(verbs.cards[0].repetitions, 12);
         EXPECT_EQ(verbs.cards[0].errors, 1);
-        EXPECT_EQ(verbs.cards[0].content, (std::vector<std::string>{"go", Cp1251("идти")}));
+        EXPECT_EQ(testing::ContentOf(verbs.cards[0]),
+                  (std::vector<std::string>{"go", Cp1251("идти")}));
         EXPECT_EQ(verbs.cards[1].headword, Cp1251("Ёж"));
         EXPECT_EQ(verbs.cards[1].date, "");
         EXPECT_EQ(verbs.cards[1].repetitions, 0);

@@ -8,6 +8,7 @@
 #include "model/exchange/kvtml_reader.h"
 #include "model/language/codepage.h"
 #include "platform/xml_reader.h"
+#include "support/model/exchange_content.h"
 
 namespace tamarel {
 namespace {
@@ -64,7 +65,7 @@ TEST(KvtmlImportTest, LessonsBecomeThemesAndEntriesCards) {
         for (std::size_t c = 0; c < theme.cards.size(); ++c)
             EXPECT_EQ(theme.cards[c].headword, expected[t].second[c]);
     }
-    EXPECT_EQ(file.themes[0].cards[0].content,
+    EXPECT_EQ(testing::ContentOf(file.themes[0].cards[0]),
               (std::vector<std::string>{In(CodePage::Cp1251, "бежать"), "run"}));
 }
 
@@ -154,7 +155,7 @@ TEST(KvtmlImportTest, BrokenPartsAreLeftOutAndNamed) {
         const ExchangeFile file = Read(c.bytes);
         std::vector<std::string> headwords;
         for (const auto& theme : file.themes)
-            for (const auto& card : theme.cards) headwords.push_back(card.headword);
+            for (const auto& card : theme.cards) headwords.emplace_back(card.headword);
         EXPECT_EQ(headwords, c.headwords);
         bool named = false;
         for (const auto& problem : file.problems)
