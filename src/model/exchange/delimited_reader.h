@@ -13,7 +13,11 @@ namespace tamarel {
 // One entry a line: the word, then its translation, separated by a TAB, or by a comma when the
 // file has no TAB before its first entry ("..." quotes a field, "" inside stands for a quote).
 // UTF-8, a byte-order mark skipped; empty lines and lines beginning "#" (an exporter's own
-// settings) are passed over; further columns are dropped. The file becomes one theme named
+// settings) are passed over; further columns are dropped. A header names the columns instead: a
+// "#columns:" line, or a first line whose every field is a column name ("word"/"front",
+// "translation"/"back", "grade"/"level"/"box", "count"/"reviews", "date"/"last review"; any
+// letter case). Grade, count and date (ISO, "2024-03-01") are the entry's learning history, set
+// as LearningHistory says; a column of another name is dropped. The file becomes one theme named
 // `themeName`, each entry a card: the word its headword, the translation and the word its
 // content pair (translation first, as the database keeps them). The word side takes the first
 // code page, Western European first, that holds every word (the theme's "C:" says which); the

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/database/dates.h"
 #include "model/exchange/delimited_reader.h"
+#include "model/exchange/learning_history.h"
 #include "model/language/codepage.h"
 
 namespace tamarel {
@@ -17,15 +17,10 @@ namespace {
 constexpr std::string_view kWordId = "0";
 constexpr std::string_view kTranslationId = "1";
 
-struct Practice {
-    int grade = 0, count = 0;
-    std::string date;  // stored layout, or ""
-};
-
 struct Entry {
     long line = 0;
     std::string word, translation;  // UTF-8
-    std::optional<Practice> practice;
+    std::optional<LearningHistory> practice;
 };
 
 struct Lesson {
@@ -37,15 +32,6 @@ int Number(std::string_view text) {
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
-}
-
-// "2008-04-17T10:00:00" (or the date alone) in the stored layout; "" when it is not a date.
-std::string StoredDate(std::string_view text) {
-    if (text.size() < 10 || text[4] != '-' || text[7] != '-') return "";
-    const CivilDate date{Number(text.substr(0, 4)), Number(text.substr(5, 2)),
-                         Number(text.substr(8, 2))};
-    const std::string stored = FormatDate(kStoredDateLayout, date);
-    return ParseStoredDate(stored) ? stored : "";
 }
 
 // The Windows character set of a locale's language ("ru", "de_DE", "pt-BR"), or nothing.
@@ -159,9 +145,9 @@ ExchangeFile ParseKvtml(const XmlDocument& document, std::string_view fileStem) 
                 continue;
             }
             if (const XmlElement* grade = translation ? translation->Child("grade") : nullptr) {
-                entry.practice = Practice{Number(grade->ChildText("currentgrade")),
-                                          Number(grade->ChildText("count")),
-                                          StoredDate(grade->ChildText("date"))};
+                entry.practice = LearningHistory{Number(grade->ChildText("currentgrade")),
+                                                 Number(grade->ChildText("count")),
+                                                 StoredDateOfIsoDate(grade->ChildText("date"))};
             }
             const std::string id(element.Attribute("id"));
             order.push_back(id);
@@ -217,11 +203,7 @@ ExchangeFile ParseKvtml(const XmlDocument& document, std::string_view fileStem) 
             card.headword = file.texts.Keep(word.bytes);
             card.content =
                 file.texts.KeepLines({{file.texts.Keep(translation.bytes), card.headword}});
-            if (entry.practice) {
-                card.repetitions = entry.practice->grade;
-                card.errors = entry.practice->grade == 0 && entry.practice->count > 0 ? 1 : 0;
-                card.date = file.texts.Keep(entry.practice->date);
-            }
+            if (entry.practice) SetLearningHistory(card, *entry.practice, file.texts);
             theme.cards.push_back(std::move(card));
         }
         if (!theme.cards.empty()) file.themes.push_back(std::move(theme));

@@ -84,6 +84,49 @@ TEST(DelimitedReaderTest, CharacterThatCannotBeStoredIsReportedWithItsEntry) {
     }
 }
 
+TEST(DelimitedReaderTest, HeaderNamesTheColumnsAndTheHistoryColumnsBecomeTheCardState) {
+    struct Expected {
+        std::string headword, translation, date;
+        int repetitions, errors;
+    };
+    struct Case {
+        std::string name;
+        std::string text;
+        std::vector<Expected> cards;
+    };
+    const Case cases[] = {
+        {"a #columns: line in another order, with a column not read here",
+         "#separator:tab\n#columns:Back\tFront\tTags\tReviews\tGrade\tLast review\n"
+         "идти\tgo\tverbs\t5\t3\t2024-03-01\n"
+         "бежать\trun\t\t2\t0\t2024-02-28T09:30:00\n",
+         {{"go", "идти", "24.03.01", 3, 0}, {"run", "бежать", "24.02.28", 0, 1}}},
+        {"a first line of column names, comma-separated, empty history fields",
+         "word,translation,grade,count,date\nsee,видеть,,,\nhear,слышать,2,4,not a date\n",
+         {{"see", "видеть", "", 0, 0}, {"hear", "слышать", "", 2, 0}}},
+        {"a first line that only partly names columns is an entry",
+         "date\tдата\nday\tдень\t7\n",
+         {{"date", "дата", "", 0, 0}, {"day", "день", "", 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExchangeFile file = ParseDelimitedText(c.text, "Deck");
+        EXPECT_FALSE(file.damaged()) << DescribeProblem(file.problems[0]);
+        ASSERT_EQ(file.themes.size(), 1u);
+        const auto& cards = file.themes[0].cards;
+        ASSERT_EQ(cards.size(), c.cards.size());
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            SCOPED_TRACE(c.cards[i].headword);
+            EXPECT_EQ(cards[i].headword, c.cards[i].headword);
+            EXPECT_EQ(testing::ContentOf(cards[i]),
+                      (std::vector<std::string>{Cp1251(c.cards[i].translation),
+                                                c.cards[i].headword}));
+            EXPECT_EQ(cards[i].date, c.cards[i].date);
+            EXPECT_EQ(cards[i].repetitions, c.cards[i].repetitions);
+            EXPECT_EQ(cards[i].errors, c.cards[i].errors);
+        }
+    }
+}
+
 TEST(DelimitedReaderTest, ImportFileIsReadByItsContent) {
     const std::string exchange = testing::Db().theme("Verbs").card("go").fileBytes();
     EXPECT_EQ(ParseImportFile(exchange, "x").themes[0].MatchName(), "Verbs");
