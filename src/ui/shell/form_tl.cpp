@@ -249,6 +249,13 @@ void TFormTL::ShowCounters() {
     FitToText(LabelErr, QString::fromLatin1(counters.errors));
     FitToText(LabelDated, QString::fromLatin1(counters.overdue));
     FitToText(LabelTotal, QString::fromLatin1(counters.total));
+    ShowEnterErrorsState();
+}
+
+void TFormTL::ShowEnterErrorsState() {
+    // Training keeps the command off until it is left; then the counters decide again.
+    if (StringGrid1 && !StringGrid1->Training())
+        Command("ActionEnterErr")->setEnabled(state_.db.EnterErrorsAvailable());
 }
 
 void TFormTL::ThemeListChanged() { DBGrid1->Reload(); }

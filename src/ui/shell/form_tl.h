@@ -462,6 +462,8 @@ private:
     void Timer1Timer();
     void Timer2Timer();  // the duties of the secondary timer, in their order
     void ShowCounters();
+    // The errors-first run command is on when the theme has error cards and a run order.
+    void ShowEnterErrorsState();
     void PlaceFromSettings();
     bool CloseQuery(bool requestedByUser);
     // Remembers the rows and the window's place and writes the settings file.

@@ -172,7 +172,11 @@ void TFormTL::ShowTrainingLayout(bool training) {
             command->setEnabled(it->second);
         }
     }
-    if (!training) enabledBeforeTraining_.clear();
+    if (!training) {
+        enabledBeforeTraining_.clear();
+        // Answers given in training may have added or cleared error cards.
+        ShowEnterErrorsState();
+    }
     ButtonX->setVisible(training);
 }
 

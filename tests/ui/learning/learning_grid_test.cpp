@@ -97,6 +97,29 @@ TEST_F(LearningGridTest, RowModeCardByKeysRecordsTheWrongAnswer) {
     EXPECT_NE(form->LabelTopWord->Text(), asked);
 }
 
+TEST_F(LearningGridTest, ErrorsFirstRunIsOfferedForErrorCardsOfARunThemeAndTakesThemFirst) {
+    OpenAndEnterCardList(Db().theme("Verbs", {.runOrder = "1"})
+                             .card("to be", {"sein#", "haben"}, "26.12.01", "1")
+                             .card("to go", {"gehen#", "sehen"}, "26.12.01", "1", "2")
+                             .theme("Listed in order", {.runOrder = "0"})
+                             .card("a", {"a#", "b"}, "26.12.01", "1", "1")
+                             .theme("No errors", {.runOrder = "1"})
+                             .card("c", {"c#", "d"}, "26.12.12", "2"));
+    QAction* command = form->Command("ActionEnterErr");
+    EXPECT_TRUE(command->isEnabled());
+    command->trigger();
+    ASSERT_TRUE(grid->Training());
+    EXPECT_EQ(state.db.CurrentCardRow(), 1);  // the error card, not the first one
+    EXPECT_FALSE(command->isEnabled());
+    grid->LeaveTraining();
+    EXPECT_TRUE(command->isEnabled());
+    for (int theme : {1, 2}) {
+        SCOPED_TRACE(theme);
+        themes->SelectRow(theme);
+        EXPECT_FALSE(command->isEnabled());
+    }
+}
+
 TEST_F(LearningGridTest, RowModeCardByClicksAllRightRaisesTheCount) {
     OpenAndEnterCardList(Db().theme("Words", {.interval = "7", .increment = "7", .toLearn = "9"})
                              .card("animals", {"dog", "Hund", "cat", "Katze"}, "26.01.01", "3"));
