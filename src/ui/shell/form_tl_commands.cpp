@@ -48,6 +48,8 @@ constexpr int kCannotOpenText = 700;  // followed by the file name
 constexpr int kEnterInTrainingKey = 46;  // the Enter command's caption and key while training
 
 const Handler kNotBuiltYet = nullptr;  // present with caption and shortcut; does nothing yet
+// Connected where the learning grid is wired up (WireLearningGrid), since they drive it.
+const Handler kConnectedWithTheGrid = nullptr;
 
 // Menu item lists; "-" is a separator. The recent databases go in at index 14 of the first menu.
 struct MenuDef {
@@ -97,7 +99,7 @@ const ToolDef kToolBar[] = {
 void TFormTL::BuildCommands() {
     const CommandDef commands[] = {
         {"ActionEnter1", {"NM_Enter", "ToolButtonOpen"}, &TFormTL::ActionEnter1Execute},
-        {"ActionEnterErr", {"NM_EnterErr", "ToolButtonHelp"}, kNotBuiltYet},
+        {"ActionEnterErr", {"NM_EnterErr", "ToolButtonHelp"}, kConnectedWithTheGrid},
         {"ActionFind", {"NM_Find", "pp_Find", "ToolButton_find"}, &TFormTL::ActionFindExecute},
         {"ActionSufler", {"NM_Sufler", "ToolButton_stdsetup"}, &TFormTL::ActionSuflerExecute},
         {"ActionPodkid", {"NM_Podkid", "ToolButtonPodkid"}, &TFormTL::ActionPodkidExecute},
@@ -114,7 +116,7 @@ void TFormTL::BuildCommands() {
         {"pp_AddDctClick", {"pp_AddDct"}, &TFormTL::pp_AddDctClick},
         {"ActionDiag", {"NM_Diag", "ToolButtonDiag"}, &TFormTL::ActionDiagExecute},
         {"ActionStat", {"NM_Stat", "bbNashi"}, &TFormTL::ActionStatExecute},
-        {"ActionNashi", {"NMItem_Nashi", "pp3_Nashi"}, kNotBuiltYet},
+        {"ActionNashi", {"NMItem_Nashi", "pp3_Nashi"}, kConnectedWithTheGrid},
         {"ActionNotes", {"NMNotes", "pp_Notes", "pp3_Notes"}, &TFormTL::ActionNotesExecute},
         {"ActionComments", {"NM_Advice", "pp_Comm"}, &TFormTL::ActionCommentsExecute},
         {"ActionNew", {"NM_Insert", "pp_New"}, &TFormTL::ActionNewExecute},
@@ -124,7 +126,7 @@ void TFormTL::BuildCommands() {
          {"RealCorrection", "popupRealCorrection"},
          &TFormTL::RealCorrectionClick},
         {"NM_CtrlF3Click", {"NM_CtrlF3", "pp_CtrlF3"}, &TFormTL::NM_CtrlF3Click},
-        {"pp_ShiftEnterClick", {"pp_ShiftEnter"}, kNotBuiltYet},
+        {"pp_ShiftEnterClick", {"pp_ShiftEnter"}, kConnectedWithTheGrid},
         {"NM_SelectAllClick", {"NM_SelectAll"}, &TFormTL::SelectAllRows},
         {"NM_ClearAllClick", {"NM_ClearAll"}, &TFormTL::NM_ClearAllClick},
         {"ActionExport", {"nmExport", "ToolButton_Exp"}, &TFormTL::ActionExportExecute},
