@@ -109,6 +109,7 @@ int main(int argc, char* argv[]) {
     TForm_InpLC dialogs(state.settings, state.texts, [&state](int n) { return state.random.Below(n); }, playSound);
     TFormTL form(state, dialogs, playSound);
     dialogs.SetWaitMessage([&form](bool shown) { form.ShowWaitMessage(shown); });
+    dialogs.SetSecondCharset([&state] { return state.db.Theme().wordCharset; });
     form.AskImportRequest = [&dialogs, &state](const ImportRequest& initial) {
         return dialogs.AskImport(state.texts.Text(kImportCaptionText),
                                  state.texts.Text(kImportHeadingText), initial,

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "model/language/language_texts.h"
+#include "model/learning/markup_characters.h"
 #include "model/shell/settings.h"
 #include "ui/shell/choice_dialog.h"
 #include "ui/shell/colour_scheme.h"
@@ -292,6 +293,10 @@ void TForm_InpLC::SetClock(std::function<qint64()> milliseconds) {
     clock_ = std::move(milliseconds);
 }
 
+void TForm_InpLC::SetSecondCharset(std::function<int()> charset) {
+    secondCharset_ = std::move(charset);
+}
+
 void TForm_InpLC::ShowWaitMessage(bool shown) {
     if (waitMessage_) waitMessage_(shown);
 }
@@ -364,6 +369,23 @@ void TForm_InpLC::SetAnswerHeader(std::string_view text, bool wrong) {
     }
     if (wrong)
         html = QStringLiteral("<span style=\"color:#ff0000\">") + html + QStringLiteral("</span>");
+    LabelHead->setTextFormat(Qt::RichText);
+    LabelHead->setText(html);
+}
+
+void TForm_InpLC::SetMarkedHeader(std::string_view text) {
+    const int second = secondCharset_ ? secondCharset_() : kNativeCharset;
+    QString html;
+    bool inside = false;
+    for (std::size_t start = 0;; inside = !inside) {
+        const std::size_t mark = text.find(markup::kSecondCharset, start);
+        const std::string_view part = text.substr(start, mark - start);
+        QString shown = FromBytes(part, inside ? second : kNativeCharset).toHtmlEscaped();
+        shown.replace(u'\n', QStringLiteral("<br>"));
+        html += inside ? QStringLiteral("<b>") + shown + QStringLiteral("</b>") : shown;
+        if (mark == std::string_view::npos) break;
+        start = mark + 1;
+    }
     LabelHead->setTextFormat(Qt::RichText);
     LabelHead->setText(html);
 }
@@ -496,6 +518,8 @@ void TForm_InpLC::ShowMessage(std::string_view caption, std::string_view text, M
         SetHeader(shown, PlainMessageFontSize(text));
         if (answerLook_ != AnswerLook::None)
             SetAnswerHeader(shown, answerLook_ == AnswerLook::Wrong);
+        else if (shown.find(markup::kSecondCharset) != std::string::npos)
+            SetMarkedHeader(shown);
     }
     bool lookUp = textAreaMessage_ && lookUp_;
     RunModal(lookUp ? Mode::LookUp : Mode::Message, true);

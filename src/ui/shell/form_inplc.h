@@ -98,6 +98,9 @@ class TForm_InpLC : public QDialog, public UserDialogs {
     void SetLookUp(std::string caption, std::function<void(std::string word)> lookUp);
     // Milliseconds of a monotonic clock; for the double-click rule of the style buttons.
     void SetClock(std::function<qint64()> milliseconds);
+    // The character set of the current theme's foreign side, in which a message's parts between
+    // "^" marks are written (a word-order verdict quotes the sentence so).
+    void SetSecondCharset(std::function<int()> charset);
 
     // Header font sizes in points.
     static int PlainMessageFontSize(std::string_view text);
@@ -133,6 +136,8 @@ class TForm_InpLC : public QDialog, public UserDialogs {
     void SetHeader(std::string_view text, int pointSize);
     // The header of an answer message: the first line bold, all red when `wrong`.
     void SetAnswerHeader(std::string_view text, bool wrong);
+    // A message whose parts between "^" marks are in the second character set: shown in bold.
+    void SetMarkedHeader(std::string_view text);
 
     void bb_OKeyClick();
     void bb_CancelClick();
@@ -155,6 +160,7 @@ class TForm_InpLC : public QDialog, public UserDialogs {
     std::string lookUpCaption_;
     std::function<void(std::string)> lookUp_;
     std::function<qint64()> clock_;
+    std::function<int()> secondCharset_;
 
     Mode mode_ = Mode::Idle;
     bool placeOnShow_ = false;

@@ -278,6 +278,22 @@ TEST_F(FormInpLC, AnAnswersTranscriptionIsShownInThePhoneticFont) {
         << header.toStdString();
 }
 
+TEST_F(FormInpLC, PartsBetweenCaretsAreInTheSecondCharacterSetAndBold) {
+    // "\xFC" is "ü" in the Western set (0) of a German theme, "ь" in the native one.
+    dialog_.SetSecondCharset([] { return 0; });
+    QString header;
+    Qt::TextFormat format = Qt::PlainText;
+    WhenShown([&] {
+        header = Header();
+        format = Find<QLabel>("LabelHead")->textFormat();
+        Click("bb_OKey");
+    });
+    dialog_.ShowError(std::string("Неверно"_cp1251) + " (^GR\xDC\xDF" "E & <K\xFCSSE>^)|" +
+                      std::string("ещё"_cp1251));
+    EXPECT_EQ(header, QStringLiteral("Неверно (<b>GRÜßE &amp; &lt;KüSSE&gt;</b>)<br>ещё"));
+    EXPECT_EQ(format, Qt::RichText);
+}
+
 TEST_F(FormInpLC, MessagePlaceIsRemembered) {
     EXPECT_EQ(settings_.messageLeft, kNotPlaced);
     WhenShown([&] {
