@@ -217,6 +217,8 @@ void TForm_InpLC::BuildControls() {
     LabelHead->setWordWrap(true);
     LabelHead->setTextFormat(Qt::PlainText);
     LabelHead->setAutoFillBackground(true);
+    // On a coloured warning header the text would otherwise touch the colour's edge.
+    LabelHead->setMargin(kTextMargin / 2);
     LabelHead->setFont(QFont(QStringLiteral("Verdana"), kHeaderPointSize));
     LabelHead->installEventFilter(this);
     layout->addWidget(LabelHead, 1);
