@@ -517,7 +517,7 @@ private:
     void RunResultsWindow(const std::string& title, const std::vector<std::string>& report,
                           const std::filesystem::path& protocol);
     // Imports `file` and ends with the results window (language texts 750-752).
-    void ImportAndReport(const std::filesystem::path& file, const ImportOptions& options, bool ask);
+    void ImportAndReport(const std::filesystem::path& file, ImportOptions options, bool ask);
     // The end of an import: the window back, the lists refreshed, the results window.
     void ReportImport(const ImportRun& run, const std::filesystem::path& file, int themeRow);
     // The exchange file imported at the very first start: database path + "s".

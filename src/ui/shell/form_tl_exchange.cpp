@@ -214,17 +214,23 @@ void TFormTL::ActionImportExecute() {
     options.themeSettings = request->takeOver;
     options.today = state_.db.Today();
     options.xml = &platform::ReadXmlTree;
-    options.cardMerged = [this] { messages_->StepProgress(); };
     ImportAndReport(std::filesystem::path(request->fileName), options, true);
 }
 
-void TFormTL::ImportAndReport(const std::filesystem::path& file, const ImportOptions& options,
+void TFormTL::ImportAndReport(const std::filesystem::path& file, ImportOptions options,
                               bool ask) {
     DatabaseFileContext context = FileContext();
     const int themeRow = state_.db.ThemeRow();
-    messages_->BeginProgress();
+    // The progress (the main window away, the wait message counting the cards) begins with the
+    // first card merged, so that a file that cannot be read is told over the main window.
+    bool progressShown = false;
+    options.cardMerged = [this, &progressShown] {
+        if (!progressShown) messages_->BeginProgress();
+        progressShown = true;
+        messages_->StepProgress();
+    };
     ImportRun run = ImportExchangeFile(context, file, options, ask);
-    messages_->HideWaitMessage();
+    if (progressShown) messages_->HideWaitMessage();
     ReportImport(run, file, themeRow);
 }
 

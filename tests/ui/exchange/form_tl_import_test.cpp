@@ -126,6 +126,30 @@ TEST_F(FormTLImportTest, CancelledQuestionImportsNothing) {
     EXPECT_FALSE(form->Command("ActionSave")->isEnabled());
 }
 
+TEST_F(FormTLImportTest, AFileThatCannotBeReadIsToldOverTheMainWindowAndChangesNothing) {
+    folder.Write("binary.tls", std::string("L:x\0\1\2", 6));
+    StartForm();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const char* name : {"binary.tls", "missing.tls"}) {
+        SCOPED_TRACE(name);
+        dialogs.messages.clear();
+        form->ChooseExchangeFile = [this, name] {
+            return QString::fromStdString((folder / name).string());
+        };
+        form->AskImportRequest = [](const ImportRequest& initial) { return initial; };
+        bool mainWindowShown = false;
+        dialogs.whileShown = [&](const auto&) { mainWindowShown = form->isVisible(); };
+        form->Command("ActionImport")->trigger();
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_NE(dialogs.messages[0].text.find(name), std::string::npos);
+        EXPECT_TRUE(mainWindowShown);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(state.db.ThemeCount(), 1);
+        EXPECT_TRUE(results.empty());
+        EXPECT_FALSE(form->Command("ActionSave")->isEnabled());
+    }
+}
+
 TEST_F(FormTLImportTest, UpdateFileIsOfferedAfterTheStartAndRemoved) {
     folder.Write("DBEngl.uf", kExchange);
     dialogs.answers = {Answer::Yes};
