@@ -590,6 +590,13 @@ TEXTS = {
     1000: (None, "Часть файла упражнения не прочитана, строки: ",
            "Part of the exercise file could not be read, lines: ",
            "Частину файлу вправи не прочитано, рядки: "),
+    # A damaged exchange file.
+    1010: (None, "Повреждённый файл", "Damaged file", "Пошкоджений файл"),
+    1011: (None, "Эти части пропущены. Целых тем в файле: ",
+           "These parts are left out. Whole themes in the file: ",
+           "Ці частини пропущено. Цілих тем у файлі: "),
+    1012: (None, "Импортировать их?", "Import them?", "Імпортувати їх?"),
+    1013: (None, "Ничего не импортировано.", "Nothing was imported.", "Нічого не імпортовано."),
     970: (None, "В тексте есть знак, которого нет в наборе символов темы:",
           "The text has a character that the theme's character set cannot hold:",
           "У тексті є знак, якого немає в наборі символів теми:"),

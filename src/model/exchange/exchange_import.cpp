@@ -315,6 +315,12 @@ class Merger {
     bool changed_ = false;
 };
 
+// A language text, or `english` where no language file is loaded (the command line).
+std::string TextOr(const LanguageTexts& texts, int key, std::string_view english) {
+    const std::string_view text = texts.Text(key);
+    return std::string(text.empty() ? english : text);
+}
+
 // A line that does not begin with the expected tag, told in the learner's language (file, line
 // number, the tag or "///"); other problems as the reader describes them.
 std::string DescribeProblemOf(const LanguageTexts& texts, const std::filesystem::path& file,
@@ -366,15 +372,20 @@ ImportRun ImportExchangeFile(DatabaseFileContext& context, const std::filesystem
         std::string text = file.string() + ":";
         for (const auto& problem : parsed.problems)
             text += "|" + DescribeProblemOf(context.texts, file, problem);
+        const LanguageTexts& texts = context.texts;
         if (parsed.themes.empty()) {
-            run.error = text + "|Nothing was imported.";
+            run.error = text + "|" + TextOr(texts, kNothingImportedText, "Nothing was imported.");
             if (ask) context.dialogs.ShowError(run.error);
             return run;
         }
-        text += "|These parts are left out. Import the " + std::to_string(parsed.themes.size()) +
-                " whole themes of the file?";
-        if (ask && context.dialogs.AskQuestion("Damaged file", text,
-                                               QuestionButtons::YesNoNoFocused) != Answer::Yes) {
+        text += "|" +
+                TextOr(texts, kWholeThemesText,
+                       "These parts are left out. Whole themes in the file: ") +
+                std::to_string(parsed.themes.size()) + "|" +
+                TextOr(texts, kImportWholeThemesText, "Import them?");
+        if (ask && context.dialogs.AskQuestion(TextOr(texts, kDamagedFileText, "Damaged file"),
+                                               text, QuestionButtons::YesNoNoFocused) !=
+                       Answer::Yes) {
             run.error = text;
             return run;
         }

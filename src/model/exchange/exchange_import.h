@@ -40,6 +40,12 @@ struct ImportOptions {
 // Language texts 483, 484 and 485 frame the file, line number and expected tag of a line that
 // does not begin with its tag.
 inline constexpr int kUnexpectedLineText = 483;
+// Language texts of a damaged file: the question's caption, its two lines around the count of
+// whole themes, and the message when none is whole.
+inline constexpr int kDamagedFileText = 1010;
+inline constexpr int kWholeThemesText = 1011;
+inline constexpr int kImportWholeThemesText = 1012;
+inline constexpr int kNothingImportedText = 1013;
 
 // Language texts of the import question: caption, heading, the two check boxes.
 inline constexpr int kImportCaptionText = 494;

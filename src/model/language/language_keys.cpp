@@ -321,7 +321,7 @@ constexpr auto kTable = std::to_array<T>({
     Cap(939, kSettings, "CB_DatedBackups"),
     Msg(960), Msg(961),
     Msg(980), Msg(981), Msg(982),
-    Msg(1000),
+    Msg(1000), Msg(1010), Msg(1011), Msg(1012), Msg(1013),
 });
 // clang-format on
 

@@ -271,7 +271,12 @@ TEST_F(ExchangeImportTest, DamagedFileBringsItsWholeThemesOnlyWhenAgreed) {
                                      testing::Key(484) + "14" + testing::Key(485) + "\xC4:/";
             EXPECT_NE(dialogs.questions[0].text.find(told), std::string::npos)
                 << dialogs.questions[0].text;
+            EXPECT_EQ(dialogs.questions[0].caption, testing::Key(1010));
+            EXPECT_TRUE(dialogs.questions[0].text.ends_with(testing::Key(1011) + "1|" +
+                                                            testing::Key(1012)));
         }
+        if (!dialogs.messages.empty() && c.name == "nothing whole")
+            EXPECT_TRUE(dialogs.messages[0].text.ends_with(testing::Key(1013)));
     }
 }
 

@@ -9,7 +9,7 @@ namespace tamarel::testing {
 
 inline LanguageTexts NumberedTexts() {
     LanguageTexts texts;
-    for (int key = 1; key < 1000; ++key) texts.SetText(key, "#" + std::to_string(key));
+    for (int key = 1; key < 1100; ++key) texts.SetText(key, "#" + std::to_string(key));
     return texts;
 }
 
