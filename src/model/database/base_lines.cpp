@@ -68,12 +68,12 @@ BaseLines::Line BaseLines::Store(std::string_view text) {
     liveBytes_ += text.size();
     if (text.empty()) return {"", 0};
     if (text.size() > kArenaBlock / 4) {  // a long line gets a block of its own
-        longLines_.push_back(std::make_unique<char[]>(text.size()));
+        longLines_.push_back(std::make_unique_for_overwrite<char[]>(text.size()));
         std::memcpy(longLines_.back().get(), text.data(), text.size());
         return {longLines_.back().get(), static_cast<std::uint32_t>(text.size())};
     }
     if (arena_.empty() || arenaUsed_ + text.size() > arenaBlockSize_) {
-        arena_.push_back(std::make_unique<char[]>(kArenaBlock));
+        arena_.push_back(std::make_unique_for_overwrite<char[]>(kArenaBlock));
         arenaBlockSize_ = kArenaBlock;
         arenaUsed_ = 0;
     }
@@ -113,6 +113,8 @@ void BaseLines::Insert(std::size_t i, std::initializer_list<std::string_view> te
 }
 
 void BaseLines::Append(std::string_view text) { lines_.push_back(Store(text)); }
+
+void BaseLines::Reserve(std::size_t lines) { lines_.reserve(lines); }
 
 void BaseLines::Erase(std::size_t first, std::size_t count) {
     if (first >= lines_.size()) return;

@@ -42,6 +42,8 @@ public:
     void Insert(std::size_t i, std::string_view text);
     void Insert(std::size_t i, std::initializer_list<std::string_view> texts);
     void Append(std::string_view text);
+    // Room for `lines` lines in all, so that a list built by Append grows without moving.
+    void Reserve(std::size_t lines);
     void Erase(std::size_t first, std::size_t count = 1);
     void Clear();
 

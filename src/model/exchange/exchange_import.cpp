@@ -104,6 +104,7 @@ class Merger {
         if (!changed_) return;
         const BaseLines& old = db_.Lines();
         BaseLines out;
+        out.Reserve(LineCount());
         for (long i = 0; i < preambleEnd_; ++i) out.Append(old[i]);
         for (const ThemeSlot& slot : slots_) {
             if (!slot.open) {
@@ -126,6 +127,22 @@ class Merger {
     }
 
   private:
+    // The lines Finish writes.
+    std::size_t LineCount() const {
+        std::size_t count = static_cast<std::size_t>(preambleEnd_);
+        for (const ThemeSlot& slot : slots_) {
+            if (!slot.open) {
+                count += static_cast<std::size_t>(slot.end - slot.begin);
+                continue;
+            }
+            count += slot.open->header.size();
+            for (const CardEntry& card : slot.open->cards)
+                count += card.added ? tags::kCardHead.size() + card.added->content.size()
+                                    : card.lines.size();
+        }
+        return count;
+    }
+
     OpenTheme* Open(std::size_t index) {
         ThemeSlot& slot = slots_[index];
         if (slot.open) return slot.open.get();
