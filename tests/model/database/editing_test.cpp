@@ -97,7 +97,9 @@ TEST_F(EditingTest, MovingThemesKeepsEveryLine) {
         EXPECT_EQ(Sorted(Lines()), Sorted(before));
         EXPECT_EQ(db.ThemeRow(), c.currentAfter);
         EXPECT_EQ(db.UnsavedChanges(), c.moved);
-        if (!c.moved) EXPECT_EQ(Lines(), before);
+        if (!c.moved) {
+            EXPECT_EQ(Lines(), before);
+        }
     }
 }
 
@@ -126,7 +128,9 @@ TEST_F(EditingTest, MovingCardsKeepsEveryLineAndStaysInItsTheme) {
         EXPECT_EQ(Sorted(Lines()), Sorted(before));
         EXPECT_EQ(db.CurrentCardRow(), c.currentAfter);
         EXPECT_EQ(ThemeNames(), (std::vector<std::string>{"A", "B", "C"}));
-        if (!c.moved) EXPECT_EQ(Lines(), before);
+        if (!c.moved) {
+            EXPECT_EQ(Lines(), before);
+        }
     }
 }
 

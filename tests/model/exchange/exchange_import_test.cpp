@@ -23,6 +23,14 @@ using testing::TempFolder;
 
 constexpr CivilDate kToday{2026, 12, 12};
 
+// The options of the import question with "take over" ticked.
+ImportOptions TakeOver(bool contents) {
+    ImportOptions options;
+    options.takeOver = true;
+    options.contents = contents;
+    return options;
+}
+
 std::vector<std::string> AllLines(const Database& db) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < db.Lines().size(); ++i) out.emplace_back(db.Lines()[i]);
@@ -84,7 +92,12 @@ TEST_F(ExchangeImportTest, OnUpdateExportGivesBareCounters) {
     Open(db, Db().theme("Verbs").card("go", {"go", "идти"}, "26.11.30", "12", "1").lines());
     Import(target,
            ExportAll(
-               db, {.freeze = false, .onUpdate = true, .today = kToday, .rows = {}, .since = {}}));
+               db, {.freeze = false,
+                    .onUpdate = true,
+                    .today = kToday,
+                    .rows = {},
+                    .since = {},
+                    .cardWritten = {}}));
     auto lines = AllLines(target);
     ASSERT_EQ(lines.size(), 18u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 12, lines.end()),
@@ -123,12 +136,9 @@ TEST_F(ExchangeImportTest, ExistingCardsChangeOnlyAsTheOptionsAllow) {
     };
     const Case cases[] = {
         {"both off", {}, {"И:go", "Д:26.01.01", "П:1", "О:", "go", "идти"}, 0},
-        {"take over",
-         {.takeOver = true, .contents = false, .themeSettings = false, .today = {}},
-         {"И:go", "Д:26.11.30", "П:12", "О:1", "go", "идти"},
-         1},
+        {"take over", TakeOver(false), {"И:go", "Д:26.11.30", "П:12", "О:1", "go", "идти"}, 1},
         {"take over with contents",
-         {.takeOver = true, .contents = true, .themeSettings = false, .today = {}},
+         TakeOver(true),
          {"И:go", "Д:26.11.30", "П:12", "О:1", "go away", "уходить"},
          1},
     };
@@ -219,7 +229,9 @@ TEST_F(ExchangeImportTest, ThemeSettingsAreTakenOnlyWhenAsked) {
     for (bool take : {false, true}) {
         SCOPED_TRACE(take);
         Open(db, Db().theme("Verbs").lines());
-        Import(db, file, {.takeOver = take, .contents = true, .themeSettings = take, .today = {}});
+        ImportOptions options;
+        options.takeOver = options.themeSettings = take;
+        Import(db, file, options);
         auto lines = AllLines(db);
         EXPECT_EQ(lines[4], take ? "S:12" : "S:8");
         EXPECT_EQ(lines[7], take ? "R:9#from the file" : "R:0");
@@ -275,8 +287,9 @@ TEST_F(ExchangeImportTest, DamagedFileBringsItsWholeThemesOnlyWhenAgreed) {
             EXPECT_TRUE(dialogs.questions[0].text.ends_with(testing::Key(1011) + "1|" +
                                                             testing::Key(1012)));
         }
-        if (!dialogs.messages.empty() && c.name == "nothing whole")
+        if (!dialogs.messages.empty() && c.name == "nothing whole") {
             EXPECT_TRUE(dialogs.messages[0].text.ends_with(testing::Key(1013)));
+        }
     }
 }
 

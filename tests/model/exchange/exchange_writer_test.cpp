@@ -77,11 +77,11 @@ TEST_F(ExchangeWriterTest, CurrentCardWritesTheRepetitionCountAsANumber) {
 TEST_F(ExchangeWriterTest, OptionsChangeStampNotesAndLearningState) {
     Open(TwoThemes(), 1);
     ExportOptions freeze{
-        .freeze = true, .onUpdate = false, .today = kToday, .rows = {}, .since = {}};
+        .freeze = true, .onUpdate = false, .today = kToday, .rows = {}, .since = {}, .cardWritten = {}};
     auto frozen = ExchangeLines(db, ExportScope::CurrentCard, freeze);
     EXPECT_EQ(frozen[1], "I:26.12.12");
     ExportOptions update{
-        .freeze = false, .onUpdate = true, .today = kToday, .rows = {}, .since = {}};
+        .freeze = false, .onUpdate = true, .today = kToday, .rows = {}, .since = {}, .cardWritten = {}};
     auto updated = ExchangeLines(db, ExportScope::CurrentCard, update);
     EXPECT_EQ(updated[1], "I:");
     EXPECT_EQ(updated[7], "R:3");
@@ -154,7 +154,12 @@ TEST_F(ExchangeWriterTest, ScopesWriteTheirThemesAndCards) {
         SCOPED_TRACE(c.name);
         Open(TwoThemes(), c.themeRow, c.cardRow);
         ExportOptions options{
-            .freeze = false, .onUpdate = false, .today = kToday, .rows = c.rows, .since = c.since};
+            .freeze = false,
+            .onUpdate = false,
+            .today = kToday,
+            .rows = c.rows,
+            .since = c.since,
+            .cardWritten = {}};
         std::vector<std::string> records;
         for (const auto& line : ExchangeLines(db, c.scope, options))
             if (line.starts_with("L:") || line.starts_with(Cp1251("И:"))) records.push_back(line);

@@ -39,7 +39,9 @@ TEST(DictionaryTestTest, LinesSplitIntoHeadwordAndArticle) {
         SCOPED_TRACE(c.name);
         const DictionarySide got = SplitDictionaryLine(Cp1251(c.line), c.side, c.clean);
         EXPECT_EQ(got.text, Cp1251(c.text));
-        if (c.clean) EXPECT_EQ(got.brackets, c.brackets);
+        if (c.clean) {
+            EXPECT_EQ(got.brackets, c.brackets);
+        }
     }
 }
 

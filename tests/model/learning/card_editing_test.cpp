@@ -104,8 +104,9 @@ TEST(CardEditing, OneColumnLayoutListsEveryTextOnce) {
         EditorRows rows = Rows(c.card, c.count);
         LayOutOneColumn(rows, c.firstText);
         EXPECT_EQ(Firsts(rows), c.firsts);
-        if (c.firsts.back().empty() || c.firsts.size() > static_cast<std::size_t>(c.count))
+        if (c.firsts.back().empty() || c.firsts.size() > static_cast<std::size_t>(c.count)) {
             for (const CardRow& row : rows) EXPECT_EQ(row.second, "");
+        }
     }
 }
 

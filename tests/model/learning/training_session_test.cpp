@@ -216,7 +216,9 @@ TEST_F(TrainingSessionTest, AllRepeatedQuestionIsAskedOncePerTheme) {
         EXPECT_EQ(dialogs.questions[0].caption, "<405>");
         EXPECT_EQ(Tag(0, tags::kPassed), c.reset ? "0" : "2");
         EXPECT_EQ(dialogs.messages.size(), c.notice ? 1u : 0u);
-        if (c.notice) EXPECT_EQ(dialogs.messages[0].caption, "<461>");
+        if (c.notice) {
+            EXPECT_EQ(dialogs.messages[0].caption, "<461>");
+        }
         // The next run asks nothing and trains every card.
         EXPECT_EQ(TrainedRows().size(), 2u);
         EXPECT_EQ(dialogs.questions.size(), 1u);
@@ -371,8 +373,9 @@ TEST_F(TrainingSessionTest, ARunGoesOnThroughTheOtherCardsAfterOneIsRetired) {
         std::vector<std::string> each = trained;
         std::sort(each.begin(), each.end());
         EXPECT_EQ(each, (std::vector<std::string>{"a", "b", "c", "d"}));
-        if (std::string_view(order) == "2")
+        if (std::string_view(order) == "2") {
             EXPECT_EQ(trained, (std::vector<std::string>{"a", "b", "c", "d"}));
+        }
         ASSERT_EQ(db.CardCount(), 3);
         EXPECT_FALSE(HeadwordTaken(db, trained[1], -1));
     }

@@ -29,7 +29,9 @@ TEST(TypedAnswer, AnAnswerTypedInTheWrongLayoutIsRescuedAndAWrongOneCounts) {
         const TypedAnswerCheck check = CheckTypedAnswer(c.typed, c.right);
         EXPECT_EQ(check.verdict, c.verdict);
         EXPECT_EQ(check.converted, c.converted);
-        if (c.verdict == TypedVerdict::WrongLayout) EXPECT_EQ(check.latinLayout, c.latin);
+        if (c.verdict == TypedVerdict::WrongLayout) {
+            EXPECT_EQ(check.latinLayout, c.latin);
+        }
     }
 }
 

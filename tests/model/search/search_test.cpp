@@ -315,7 +315,9 @@ TEST_F(RunSearchTest, TextCardsShowTheirTextsWithTheCardName) {
         request.text = U16(c.typed);
         const auto hits = RunSearch(db, request);
         EXPECT_EQ(Shown(hits), c.expected);
-        if (!hits.empty()) EXPECT_EQ(db.Lines()[PlaceOfHit(hits[0].cell0)->line], Cp1251(c.line));
+        if (!hits.empty()) {
+            EXPECT_EQ(db.Lines()[PlaceOfHit(hits[0].cell0)->line], Cp1251(c.line));
+        }
     }
 }
 

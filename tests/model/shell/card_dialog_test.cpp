@@ -7,6 +7,13 @@
 namespace tamarel {
 namespace {
 
+// The card dialog's fields with only the headword typed.
+CardDialogFields Headword(std::string text) {
+    CardDialogFields fields;
+    fields.headword = std::move(text);
+    return fields;
+}
+
 TEST(CardDialog, TypeListFollowsTheRunOrderAndTheMarker) {
     struct Case {
         int runOrder;
@@ -40,20 +47,20 @@ TEST(CardDialog, OkAssemblesTheHeadwordValue) {
         int item;
         std::string value;
     };
-    CardDialogFields fragment{.headword = "text",
-                              .secondText = "one\r\ntwo\n\n",
-                              .fragments = true,
-                              .fragment = {"10", "20", "5", "9"}};
+    CardDialogFields fragment = Headword("text");
+    fragment.secondText = "one\r\ntwo\n\n";
+    fragment.fragments = true;
+    fragment.fragment = {"10", "20", "5", "9"};
     CardDialogFields external = fragment;
     external.externalFile = "\"./pic.jpg\"";
     external.window = ExternalWindow::Maximised;
     const Case cases[] = {
-        {"run order 0, item 2", {.headword = "go  "}, 0, false, 2, "go#t"},
-        {"run order 0, item 1", {.headword = "go"}, 0, false, 1, "go#1"},
-        {"run order 1, item 1", {.headword = "go"}, 1, false, 1, "go#"},
-        {"run order 2, item 2", {.headword = "go"}, 2, false, 2, "go#1"},
-        {"run order 4", {.headword = "go"}, 4, false, 1, "go"},
-        {"lines joined", {.headword = "g\r\no"}, 0, false, 0, "go"},
+        {"run order 0, item 2", Headword("go  "), 0, false, 2, "go#t"},
+        {"run order 0, item 1", Headword("go"), 0, false, 1, "go#1"},
+        {"run order 1, item 1", Headword("go"), 1, false, 1, "go#"},
+        {"run order 2, item 2", Headword("go"), 2, false, 2, "go#1"},
+        {"run order 4", Headword("go"), 4, false, 1, "go"},
+        {"lines joined", Headword("g\r\no"), 0, false, 0, "go"},
         {"fragment", fragment, 0, true, 0, "text#10-20#5-9#one|two"},
         {"external file", external, 0, true, 0, "text#10-20#5-9#one|two`'`\"./pic.jpg\"\x03"},
     };

@@ -31,7 +31,9 @@ TEST(TestClockStart, ReadsADateOrADateAndTime) {
         SCOPED_TRACE(c.text);
         auto start = ParseTestClockStart(c.text, now);
         ASSERT_EQ(start.has_value(), c.start.has_value());
-        if (start) EXPECT_TRUE(Same(*start, *c.start));
+        if (start) {
+            EXPECT_TRUE(Same(*start, *c.start));
+        }
     }
 }
 

@@ -10,6 +10,8 @@ namespace {
 using testing::TempFolder;
 namespace fs = std::filesystem;
 
+const ExtraSettings kWithoutDatedBackups{false, "", false};
+
 TEST(ExtraSettings, FileLiesBesideTheSettingsFile) {
     EXPECT_EQ(ExtraSettingsPathOf("/p/TLmain.tlp"), fs::path("/p/TLmain.ini"));
     EXPECT_EQ(ExtraSettingsPathOf("/p/mine"), fs::path("/p/mine.ini"));
@@ -18,7 +20,7 @@ TEST(ExtraSettings, FileLiesBesideTheSettingsFile) {
 }
 
 TEST(ExtraSettings, ReadKeepsWhatItCannotRead) {
-    const ExtraSettings off{false};
+    const ExtraSettings off = kWithoutDatedBackups;
     struct Case {
         const char* bytes;
         bool datedBackups;  // read over `off`
@@ -49,15 +51,18 @@ TEST(ExtraSettings, TheWordOrderListStateIsReadBesideTheOthers) {
 TEST(ExtraSettings, RoundTripsThroughTheFile) {
     TempFolder folder;
     const fs::path settings = folder / "TLmain.tlp";
-    const ExtraSettings cases[] = {{false, "", false}, {true, "okular --unique \"a b\"=1", true}};
+    ExtraSettings viewerAndHiddenList{true, "okular --unique \"a b\"=1", true};
+    const ExtraSettings cases[] = {kWithoutDatedBackups, viewerAndHiddenList};
     for (const ExtraSettings& extra : cases) {
         SCOPED_TRACE(extra.printViewer);
         ASSERT_EQ(SaveExtraSettings(settings, extra, false), "");
-        EXPECT_EQ(LoadExtraSettings(settings, {!extra.datedBackups, "old viewer"}), extra);
+        ExtraSettings before{!extra.datedBackups, "old viewer", false};
+        EXPECT_EQ(LoadExtraSettings(settings, before), extra);
     }
-    EXPECT_EQ(LoadExtraSettings(folder / "none.tlp", {false}), ExtraSettings{false});
+    EXPECT_EQ(LoadExtraSettings(folder / "none.tlp", kWithoutDatedBackups),
+              kWithoutDatedBackups);
     fs::remove(folder / "TLmain.ini");
-    SaveExtraSettings(settings, {false}, true);  // demo mode writes nothing
+    SaveExtraSettings(settings, kWithoutDatedBackups, true);  // demo mode writes nothing
     EXPECT_FALSE(fs::exists(folder / "TLmain.ini"));
 }
 

@@ -105,7 +105,9 @@ TEST_F(MessageWindowTest, ProgressTitleCountsTheCards) {
         messages.StepProgress();
         counted.Step();
         if (card == 1 || card % 100 == 0) shown = counted.Text();
-        if (card == 3) EXPECT_EQ(shown, std::string(texts.Text(480)).substr(0, 20) + "1");
+        if (card == 3) {
+            EXPECT_EQ(shown, std::string(texts.Text(480)).substr(0, 20) + "1");
+        }
         ASSERT_EQ(messages.Window()->windowTitle().toStdString(), shown) << card;
     }
     messages.HideWaitMessage();

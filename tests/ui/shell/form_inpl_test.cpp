@@ -106,7 +106,7 @@ TEST_F(FormInpLTest, DatedBackupsSwitchIsKeptBesideTheSettingsAndStopsTheCopies)
     });
     EXPECT_FALSE(state.datedBackups);
     form->Command("ActionSave")->trigger();  // OK changed the theme: the database is saved
-    EXPECT_EQ(LoadExtraSettings(state.settingsFile), ExtraSettings{false});
+    EXPECT_EQ(LoadExtraSettings(state.settingsFile), (ExtraSettings{false, "", false}));
 
     form.reset();
     state.datedBackups = true;
@@ -152,7 +152,9 @@ TEST_F(FormInpLTest, RefusedValuesKeepTheDialogOpenOnTheirPage) {
             EXPECT_EQ(dialog.Editpass1->text(), dialog.Editpass2->text());
         });
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        if (!c.message.empty()) EXPECT_EQ(dialogs.messages[0].text, c.message);
+        if (!c.message.empty()) {
+            EXPECT_EQ(dialogs.messages[0].text, c.message);
+        }
         EXPECT_EQ(LinesOf(state.db), lines);
     }
 }
