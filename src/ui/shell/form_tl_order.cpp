@@ -45,6 +45,8 @@ void TFormTL::RunWordOrder(const std::vector<int>& cards) {
     DBGrid2->Reload();
     if (state_.db.CardCount() > 0) DBGrid2->SelectRow(std::min(row, state_.db.CardCount() - 1));
     ShowFileCommandStates();
+    // A run that the exercise took whole leaves no training behind to count its cards.
+    if (!StringGrid1->Training()) SetTitleSuffix(QString());
     if (wholeRun) session.ShowRunSummary();
 }
 

@@ -106,6 +106,9 @@ TEST_F(FormOrderTest, ARunOrderFourThemeIsAnsweredByClicksAndByTyping) {
     ASSERT_EQ(dialogs.messages.size(), 3u);
     EXPECT_EQ(dialogs.messages[0].caption, state.texts.Text(405));
     EXPECT_EQ(dialogs.messages[2].caption, "Order");
+    // The title no longer counts the run's cards.
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("   ")))
+        << form->windowTitle().toStdString();
 }
 
 TEST_F(FormOrderTest, EscLeavesTheExerciseKeepingTheResultsAlreadyGiven) {
