@@ -125,7 +125,8 @@ int StoreCard(Database& db, UserDialogs& dialogs, const LanguageTexts& texts, bo
     if (insert) {
         db.AddCard(value, db.ThemeRow(), insertBefore, "", true);
         SetChangeFlags(db);
-    } else {
+    } else if (value != db.TagValue(db.CurrentCardLine(), tags::kHeadword)) {
+        // An unchanged headword (the words are edited, Ctrl+F2) is not a change of the file.
         db.SetCardHeadword(value);
         ReloadCards(db, db.CurrentCardRow());
     }

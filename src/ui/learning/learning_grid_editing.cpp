@@ -462,7 +462,9 @@ void LearningGrid::EndEditing() {
     setCursor(Qt::PointingHandCursor);
     viewport()->setCursor(Qt::PointingHandCursor);
     if (db.CurrentCardLine() == editedCard_) {
-        if (keep_)
+        // Keeping starts the card's learning over; an edit left unchanged (Ctrl+F2 in and out)
+        // keeps the learning state, as leaving it by Esc does.
+        if (keep_ && (rows != editCopy_ || pending_.dialogChange))
             KeepCardEdit(db, rows);
         else
             DiscardCardEdit(db, pending_);

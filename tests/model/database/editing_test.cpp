@@ -288,6 +288,12 @@ TEST_F(EditingTest, EditedCardMayKeepItsOwnHeadword) {
     EXPECT_EQ(StoreCard(db, dialogs, texts, false, "a2#1  ", false), 1);
     EXPECT_EQ(db.TagValue(db.CardLineOf(1), Cp1251("И:")), "a2#1");
     EXPECT_TRUE(db.UnsavedChanges());
+    // Stored again unchanged, as when only the words are edited: no change of the file.
+    db.ClearUnsavedChanges();
+    const std::string before = db.Lines().ToFileBytes();
+    EXPECT_EQ(StoreCard(db, dialogs, texts, false, "a2#1", false), 1);
+    EXPECT_EQ(db.Lines().ToFileBytes(), before);
+    EXPECT_FALSE(db.UnsavedChanges());
 }
 
 TEST_F(EditingTest, InsertGoesBeforeTheCurrentEntryWithAltElseToTheEnd) {

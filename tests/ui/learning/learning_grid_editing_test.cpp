@@ -172,6 +172,20 @@ TEST_F(LearningGridEditingTest, CtrlSStoresTheTextsButKeepsTheLearningState) {
     EXPECT_FALSE(grid->Editing());
 }
 
+TEST_F(LearningGridEditingTest, CtrlF2InAndOutWithoutAChangeKeepsTheLearningState) {
+    OpenAndEnterCardList(Db().theme("Words").card("walk", {"go", "gehen"}, "20.01.01", "4", "1"));
+    Key(cards, Qt::Key_F2, Qt::ControlModifier);
+    ASSERT_TRUE(grid->Editing());
+    Press(Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_TRUE(dialogs.questions.empty());
+    EXPECT_EQ(Tag(0, tags::kDate), "20.01.01");
+    EXPECT_EQ(Tag(0, tags::kPassed), "4");
+    EXPECT_EQ(Tag(0, tags::kErrors), "1");
+    EXPECT_FALSE(state.db.UnsavedChanges());
+    EXPECT_FALSE(form->Command("ActionSave")->isEnabled());
+}
+
 TEST_F(LearningGridEditingTest, OpeningACellEditorOffersTheSaveCommand) {
     OpenAndEnterCardList(Db().theme("Words").card("nothing"));
     Key(cards, Qt::Key_Return);  // a card without rows opens in the editor
