@@ -230,7 +230,10 @@ void TFormTL::Timer2Timer() {
         }
     };
     duties.closeCountdownRunning = [this] { return updateCountdown_ > 0; };
-    duties.showTitle = [this](const std::string& title) { setWindowTitle(FromBytes(title)); };
+    duties.showTitle = [this](const std::string& title) {
+        setWindowTitle(FromBytes(title));
+        RefreshCardStatesOnANewDay();
+    };
     duties.answerTimeLimit = [this] { StringGrid1->TimeTick(); };
     duties.freeClosedMessageWindow = [this] {
         if (messages_->Exists() && !messages_->Visible()) messages_->CloseMessageWindow();
@@ -261,11 +264,25 @@ void TFormTL::ShowEnterErrorsState() {
 void TFormTL::ThemeListChanged() { DBGrid1->Reload(); }
 
 void TFormTL::CardListChanged() {
+    cardStatesDay_ = state_.db.Today();
     DBGrid2->Reload();
     ShowCounters();
     ShowDrillCommandStates();
     // A theme was loaded: the notes panel shows its notes.
     notesPanel_->ShowThemeNotes();
+}
+
+void TFormTL::RefreshCardStatesOnANewDay() {
+    // Cards fall due at midnight. A list loaded the day before would keep them from the marks,
+    // the counters and a run of run order 0. Not while a card is trained or edited or a window
+    // stands over the lists: the next minute tries again.
+    if (state_.db.Today() == cardStatesDay_ || StringGrid1->Training() ||
+        StringGrid1->Editing() || QApplication::activeModalWidget() || !isEnabled())
+        return;
+    const int row = DBGrid2->CurrentCardRow();
+    state_.db.RefreshViews();
+    DBGrid2->Reload();
+    if (state_.db.CardCount() > 0) DBGrid2->SelectRow(std::min(row, state_.db.CardCount() - 1));
 }
 
 void TFormTL::ShowCurrentCard() {

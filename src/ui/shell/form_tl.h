@@ -462,6 +462,8 @@ private:
     void Timer1Timer();
     void Timer2Timer();  // the duties of the secondary timer, in their order
     void ShowCounters();
+    // Reloads the card list when the day changed since it was loaded.
+    void RefreshCardStatesOnANewDay();
     // The errors-first run command is on when the theme has error cards and a run order.
     void ShowEnterErrorsState();
     void PlaceFromSettings();
@@ -570,6 +572,7 @@ private:
     bool closingByProgram_ = false;
     bool sessionEnded_ = false;  // the session's end saved everything; the close asks nothing
     int updateCountdown_ = 0;         // seconds left before the update page closes the program
+    CivilDate cardStatesDay_;         // the day the card list's states were read on
     int rememberedThemeRowAtStart_ = 0;
     int rememberedCardRowAtStart_ = 0;
     int previousBackground_ = 0;      // the background colour the colour scheme last applied

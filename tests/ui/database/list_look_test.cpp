@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "lists_fixture.h"
+#include "support/ui/wait.h"
 #include "model/language/codepage.h"
 
 namespace tamarel {
@@ -100,6 +101,20 @@ TEST_F(ListLookTest, CardRowsShowTheStateOfTheirCard) {
             EXPECT_EQ(Count(look, mark, Black), 0);
         }
     }
+}
+
+TEST_F(ListLookTest, CardsFallingDueOvernightAreMarkedAtTheNextMinute) {
+    clock.Set(LocalDateTime{{2026, 12, 12}, 23, 59, 30, 0});
+    Open(Db().theme("T", {.interval = "1", .toLearn = "3"})
+             .card("today", {}, "26.12.12")
+             .card("another", {}, "26.12.12"));
+    cards->SelectRow(1);
+    EXPECT_EQ(state.db.CardRows()[0].state, 0);
+    clock.Set(LocalDateTime{{2026, 12, 14}, 0, 0, 10, 0});
+    ASSERT_TRUE(testing::WaitUntil([&] { return state.db.CardRows()[0].state == kOverdue; }));
+    EXPECT_EQ(state.db.Counters().overdue, "2");
+    EXPECT_EQ(cards->CurrentRow(), 1);
+    EXPECT_GT(Count(Look(cards), RowRect(cards, 0), Fuchsia), 0);
 }
 
 TEST_F(ListLookTest, SeparatorThemesAreEmptyGreyRowsThatCannotBeSelected) {
