@@ -191,8 +191,9 @@ void TFormTL::BuildCommands() {
     for (const char* cardListCommand : CardList::kFocusCommands)
         commands_[cardListCommand]->setEnabled(false);
     for (const char* language : {"NM_Russian", "NM_English", "NM_Ukranian"}) commands_[language]->setCheckable(true);
-    // The about item carries the program's name, which no language translates.
-    commands_["NM_AboutPG"]->setText(QStringLiteral("&Tamarel..."));
+    // The about item carries the program's name, which no language translates. Its access
+    // letter is not the "T" that the theme settings in the same menu take in English.
+    commands_["NM_AboutPG"]->setText(QStringLiteral("T&amarel..."));
     BuildMenus();
     BuildToolBar();
     BuildTrayIcon();
