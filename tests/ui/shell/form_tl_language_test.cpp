@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -69,6 +71,41 @@ TEST_F(FormTLLanguageTest, EveryLanguageLabelsEveryCommand) {
     EXPECT_FALSE(form.Command("NM_Help")->text().isEmpty());
     form.LoadLanguage(-1);
     EXPECT_EQ(form.Command("NM_Help")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(FormTLLanguageTest, NoTwoItemsOfAMenuShareAnAccessLetter) {
+    auto started = Start();
+    TFormTL& form = *started;
+    auto accessLetter = [](const QString& text) {
+        const qsizetype at = text.indexOf(u'&');
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    for (int language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        form.LoadLanguage(language);
+        std::vector<QMenu*> menus;
+        QStringList titles;
+        for (const char* name : {"N1", "N3", "N4", "N3_2"}) {
+            menus.push_back(form.Menu(name));
+            titles << form.Menu(name)->title();
+        }
+        std::vector<QStringList> groups{titles};
+        for (QMenu* menu : menus) {
+            QStringList items;
+            for (QAction* item : menu->actions())
+                if (!item->isSeparator() && item->isVisible()) items << item->text();
+            groups.push_back(items);
+        }
+        for (const QStringList& group : groups) {
+            std::map<QChar, QString> seen;
+            for (const QString& text : group) {
+                const QChar letter = accessLetter(text);
+                if (letter.isNull()) continue;
+                auto [it, added] = seen.emplace(letter, text);
+                EXPECT_TRUE(added) << text.toStdString() << " and " << it->second.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(FormTLLanguageTest, MissingFileKeepsTheTexts) {
