@@ -89,6 +89,8 @@ TEST_F(FormTLLanguageTest, NoTwoItemsOfAMenuShareAnAccessLetter) {
             menus.push_back(form.Menu(name));
             titles << form.Menu(name)->title();
         }
+        for (const char* name : {"PopupMenu1", "PopupMenu2", "PopupMenu3"})
+            menus.push_back(form.Menu(name));
         std::vector<QStringList> groups{titles};
         for (QMenu* menu : menus) {
             QStringList items;
